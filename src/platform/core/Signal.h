@@ -1,0 +1,151 @@
+#pragma once
+
+#include "platform/core/Failure.h"
+#include "platform/core/Handle.h"
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+namespace platform {
+
+/// One function that may belong to an owner; calling it does nothing when it is empty or its owner is gone.
+///
+///     Callback<int> a{this, &Shop::OnBought};
+///     Callback<int> b{this, [this](int id) { ... }};
+///     Callback<int> c = [](int id) { ... };   // no owner: must capture nothing that can die first
+template <class... Args>
+class Callback {
+public:
+    Callback() = default;
+    Callback(std::nullptr_t) {}
+    template <class F>
+        requires(!std::same_as<std::remove_cvref_t<F>, Callback> && std::invocable<F&, Args...>)
+    Callback(F&& function) : m_function(std::forward<F>(function)) {}
+    template <class Owner, class F>
+    Callback(Owner* owner, F function) : m_owner(owner->Life()) {
+        if constexpr (std::is_member_function_pointer_v<F>)
+            m_function = [owner, function](Args... args) { (owner->*function)(std::forward<Args>(args)...); };
+        else
+            m_function = std::move(function);
+    }
+
+    explicit operator bool() const { return m_function && (!m_owner.IsSet() || m_owner.IsAlive()); }
+    bool BelongsTo(const Tracked& owner) const { return m_owner == owner.Life(); }
+
+    void operator()(Args... args) const {
+        if (*this)
+            m_function(std::forward<Args>(args)...);
+    }
+
+private:
+    Lifetime m_owner;
+    std::function<void(Args...)> m_function;
+};
+
+enum class ListenerId : std::uint32_t { None };
+
+/// A multicast event. Listeners run in the order added and are skipped once their owner is gone. While it is being
+/// raised, listeners may be added (they first hear the next raise) or removed, and the signal itself may be
+/// destroyed. Main thread only.
+template <class... Args>
+class Signal {
+public:
+    Signal() = default;
+    Signal(Signal&&) noexcept = default;
+    Signal& operator=(Signal&&) noexcept = default;
+
+    /// `function` is a method of `owner` or any callable.
+    template <class Owner, class F>
+    ListenerId Add(Owner* owner, F function) {
+        return Add(Callback<Args...>(owner, std::move(function)));
+    }
+
+    ListenerId Add(Callback<Args...> callback) {
+        if (!m_list)
+            m_list = std::make_shared<List>();
+        m_list->Sweep();
+        const auto id = ListenerId(++m_list->lastId);
+        m_list->listeners.push_back(std::make_unique<Listener>(Listener{std::move(callback), id}));
+        return id;
+    }
+
+    /// Removes every listener of `owner`.
+    void Remove(const Tracked* owner) {
+        RemoveIf([owner](const Listener& listener) { return listener.callback.BelongsTo(*owner); });
+    }
+    void Remove(ListenerId id) {
+        RemoveIf([id](const Listener& listener) { return listener.id == id; });
+    }
+    void Clear() {
+        RemoveIf([](const Listener&) { return true; });
+    }
+
+    bool HasListeners() const {
+        if (m_list)
+            for (const auto& listener : m_list->listeners)
+                if (listener->IsLive())
+                    return true;
+        return false;
+    }
+
+    /// What a listener throws reaches the caller, and the later listeners do not run.
+    void Raise(Args... args) const {
+        Walk([&](const Callback<Args...>& callback) { callback(args...); });
+    }
+    /// What a listener throws is logged, and the later listeners still run.
+    void RaiseGuarded(Args... args) const {
+        Walk([&](const Callback<Args...>& callback) { Guarded([&] { callback(args...); }); });
+    }
+
+private:
+    struct Listener {
+        Callback<Args...> callback;
+        ListenerId id;
+
+        bool IsLive() const { return id != ListenerId::None && callback; }
+    };
+
+    struct List {
+        std::vector<std::unique_ptr<Listener>> listeners;
+        std::uint32_t lastId = 0;
+        int walkers = 0;
+
+        void Sweep() {
+            if (walkers == 0)
+                std::erase_if(listeners, [](const auto& listener) { return !listener->IsLive(); });
+        }
+    };
+
+    struct Walker {
+        explicit Walker(std::shared_ptr<List> walked) : list(std::move(walked)) { ++list->walkers; }
+        ~Walker() { --list->walkers; }
+        std::shared_ptr<List> list;
+    };
+
+    template <class Visit>
+    void Walk(Visit visit) const {
+        if (!m_list)
+            return;
+        const Walker walker(m_list);
+        const auto& listeners = walker.list->listeners;
+        for (std::size_t i = 0, count = listeners.size(); i < count; ++i)
+            if (listeners[i]->id != ListenerId::None)
+                visit(listeners[i]->callback);
+    }
+
+    template <class Predicate>
+    void RemoveIf(Predicate matches) {
+        if (!m_list)
+            return;
+        for (auto& listener : m_list->listeners)
+            if (matches(*listener))
+                listener->id = ListenerId::None;
+        m_list->Sweep();
+    }
+
+    std::shared_ptr<List> m_list;
+};
+
+} // namespace platform
