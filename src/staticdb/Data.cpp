@@ -1,0 +1,50 @@
+#include "staticdb/Data.h"
+
+#include "staticdb/rows/BuiltInRows.h"
+
+namespace qv::StaticData {
+namespace {
+
+template <class Row>
+std::shared_ptr<Table<Row>> Borrow(Table<Row>& table) {
+    return {std::shared_ptr<void>(), &table};
+}
+
+template <class Row>
+void Replace(Table<Row>& live, const std::shared_ptr<Table<Row>>& received) {
+    if (!received)
+        return;
+    // Readers walk the tables without testing each row, so a row that arrived absent is left out.
+    Table<Row> replacement;
+    for (const auto& [id, row] : *received) {
+        if (row)
+            replacement.Add(id, row);
+    }
+    live = std::move(replacement);
+}
+
+} // namespace
+
+void Data::Init() {
+    AddBulletRows(*this);
+    AddInteractorRows(*this);
+    AddWeaponRows(*this);
+    AddVehicleRows(*this);
+    AddShopRows(*this);
+    AddExperienceRows(*this);
+    AddTextRows(*this);
+}
+
+Data::ReplicateTables Data::GetReplicationTables() {
+    return {Borrow(bullet), Borrow(interactor), Borrow(vehicle), Borrow(weapon)};
+}
+
+void Data::Replicate(const ReplicateTables& received) {
+    const ReplicateTables live = GetReplicationTables();
+    Replace(*live.bullet, received.bullet);
+    Replace(*live.interactor, received.interactor);
+    Replace(*live.vehicle, received.vehicle);
+    Replace(*live.weapon, received.weapon);
+}
+
+} // namespace qv::StaticData

@@ -1,0 +1,188 @@
+#include "staticdb/StaticDb.h"
+
+#include "staticdb/BonusDb.h"
+#include "staticdb/UpgradesInfo.h"
+#include "support/EngineTest.h"
+
+#include <array>
+#include <set>
+
+namespace qv::StaticData {
+namespace {
+
+using Bonuses::BonusDb;
+using Upgrades::UpgradesInfo;
+using Ids = std::vector<std::int64_t>;
+
+class StaticDbTest : public EngineTest {
+protected:
+    Data& db = StaticDb::Instance();
+};
+
+template <class Row>
+Ids KeysOf(const Table<Row>& table) {
+    Ids keys;
+    for (const auto& entry : table)
+        keys.push_back(entry.first);
+    return keys;
+}
+
+template <class Row>
+std::shared_ptr<Table<Row>> TableOfBlankRows(const Ids& keys) {
+    auto table = std::make_shared<Table<Row>>();
+    for (const auto key : keys)
+        table->Add(key, std::make_shared<Row>());
+    return table;
+}
+
+TEST(CellTest, AbsentNullAndFilledAreThreeStates) {
+    IntCell cell;
+    EXPECT_FALSE(cell);
+    EXPECT_ANY_THROW(cell->Value());
+
+    cell = SqlTables::Variant<int>(5, true);
+    EXPECT_TRUE(cell->IsNull());
+    EXPECT_EQ(cell->Value(), 5);
+
+    cell->SetValue(0);
+    EXPECT_FALSE(cell->IsNull());
+    EXPECT_TRUE(SqlTables::Variant<float>().IsNull());
+}
+
+TEST_F(StaticDbTest, HoldsEveryBuiltInRowInItsOrder) {
+    const std::vector counts{
+        db.bullet.Count(),     db.bullet_trajectory.Count(), db.bundles.Count(), db.custom_item.Count(),
+        db.interactor.Count(), db.levelup.Count(),           db.text.Count(),    db.vehicle.Count(),
+        db.weapon.Count(),     db.week_xp_event.Count(),     db.item.Count()};
+    EXPECT_EQ(counts, (std::vector{59, 5, 6, 89, 16, 11, 137, 45, 61, 43, 0}));
+    EXPECT_EQ(KeysOf(db.bullet_type), (Ids{2, 3, 1}));
+    EXPECT_EQ(KeysOf(db.weapon_type), (Ids{3, 4, 1, 2}));
+    EXPECT_EQ(KeysOf(db.weapon_slot_type), (Ids{5, 4, 0, 3, 6, 2, 1}));
+    EXPECT_EQ(db.text.Find(38), nullptr);
+    EXPECT_THROW(db.text[38], std::out_of_range);
+    EXPECT_THROW(db.Init(), std::invalid_argument);
+}
+
+TEST_F(StaticDbTest, ValuesSitInTheirColumns) {
+    EXPECT_EQ(db.weapon[58]->cooldown->Value(), 0.085f);
+    EXPECT_EQ(db.weapon[58]->scatter_in_move->Value(), 8.0f);
+    EXPECT_EQ(db.weapon[60]->shoot_delay->Value(), 1.15f);
+    EXPECT_EQ(db.weapon[41]->description->Value(), "");
+    EXPECT_EQ(db.weapon[42]->description->Value(), " ");
+    EXPECT_FALSE(db.bullet[5]->interactor2_id);
+    EXPECT_EQ(db.bullet[61]->interactor2_id->Value(), 8);
+    EXPECT_EQ(db.bullet[61]->power2->Value(), 85.0f);
+    EXPECT_EQ(db.vehicle[39]->name->Value(), "\u0421rackshot");
+    EXPECT_EQ(db.vehicle[17]->enable->Value(), 0);
+    EXPECT_EQ(db.custom_item[81]->price->Value(), 5000);
+    EXPECT_EQ(db.custom_item[81]->is_hard_price->Value(), 0);
+    EXPECT_EQ(db.levelup[11]->xp->Value(), 45000);
+}
+
+TEST_F(StaticDbTest, EveryReferenceNamesARow) {
+    for (const auto& [id, row] : db.weapon) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(db.weapon_type.ContainsKey(row->weapon_type_id->Value()));
+        EXPECT_TRUE(db.weapon_slot_type.ContainsKey(row->weapon_slot_type_id->Value()));
+        const auto fired = db.bullet[row->bullet_id->Value()];
+        EXPECT_TRUE(db.interactor.ContainsKey(fired->interactor_id->Value()));
+        EXPECT_TRUE(db.bullet_type.ContainsKey(fired->bullet_type_id->Value()));
+        EXPECT_TRUE(db.bullet_trajectory.ContainsKey(fired->trajectory_id->Value()));
+    }
+}
+
+TEST_F(StaticDbTest, TextsHaveUniqueKeysAndKeepTheirSpaces) {
+    std::set<std::string> keys;
+    for (const auto& [id, row] : db.text) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(keys.insert(row->key->Value()).second);
+        EXPECT_FALSE(row->ru->Value().empty() || row->en->Value().empty());
+        EXPECT_EQ(row->pl->Value().ends_with(' '), (id <= 117 && id != 64) || id >= 134);
+    }
+    EXPECT_EQ(db.text[118]->en->Value(), "READY");
+    EXPECT_EQ(db.text[131]->pl->Value(), "UPGRADE_NAME_eARMOR");
+}
+
+TEST_F(StaticDbTest, ReplicationReplacesOnlyTheTablesReceived) {
+    const auto held = BonusDb::Instance().m_bonuses[0].m_recordWeapon;
+    Data::ReplicateTables received;
+    received.interactor = TableOfBlankRows<interactor>({});
+    received.vehicle = TableOfBlankRows<vehicle>({3, 1, 2});
+    received.weapon = TableOfBlankRows<weapon>({14});
+    received.weapon->Add(15, nullptr);
+
+    db.Replicate(received);
+
+    EXPECT_EQ(db.bullet.Count(), 59);
+    EXPECT_EQ(db.interactor.Count(), 0);
+    EXPECT_EQ(KeysOf(db.vehicle), (Ids{3, 1, 2}));
+    EXPECT_EQ(KeysOf(db.weapon), Ids{14});
+    EXPECT_EQ(db.weapon[14], (*received.weapon)[14]);
+    EXPECT_EQ(held->bullets_count->Value(), 30);
+}
+
+TEST_F(StaticDbTest, CatalogueListsEachTier) {
+    using enum Bonuses::EBonusType;
+    const std::map<Bonuses::EBonusType, std::vector<int>> expected{
+        {LOW, {2, 3, 8, 9, 11, 12, 13, 14, 15, 16, 27}},
+        {MEDIUM, {2, 3, 4, 5, 7, 10, 18, 19, 21, 24, 25, 26, 32, 34, 38, 39, 40, 50, 55}},
+        {HIGHT, {0, 1, 5, 6, 17, 20, 22, 23, 35, 41, 51, 56, 57}},
+        {EPIC, {28, 29, 30, 33, 36, 37, 42, 47, 48, 49, 52, 53, 54}},
+        {GRENATE_LOW, {43}},
+        {GRENATE_MEDIUM, {43, 44}},
+        {GRENATE_HIGHT, {44, 45, 46}},
+    };
+    BonusDb& catalogue = BonusDb::Instance();
+    EXPECT_EQ(catalogue.m_type2bouse, expected);
+    EXPECT_EQ(catalogue.Find(53)->m_recordWeapon, db.weapon[70]);
+    EXPECT_EQ(catalogue.Find(53)->m_bulletStorage, 500);
+    EXPECT_EQ(catalogue.Find(-1), nullptr);
+    EXPECT_EQ(catalogue.Find(58), nullptr);
+
+    catalogue.PushTo(true, false, false, true);
+    EXPECT_EQ(catalogue.m_type2bouse[LOW].back(), 57);
+    EXPECT_EQ(catalogue.m_type2bouse[MEDIUM].back(), 55);
+    EXPECT_EQ(catalogue.m_type2bouse[EPIC].back(), 57);
+}
+
+TEST_F(StaticDbTest, UpgradesMatchTheLobbysFigures) {
+    // Damage, attack speed, hardness, track hardness and speed, engine speed, start price, seconds, end price.
+    const std::map<int, std::array<int, 9>> expected{
+        {0, {100, 100, 400, 400, 90, 90, 0, 0, 1}},       {1, {104, 102, 416, 408, 90, 91, 10, 100, 10}},
+        {2, {108, 104, 432, 416, 91, 93, 40, 400, 20}},   {3, {112, 106, 448, 424, 92, 95, 90, 900, 30}},
+        {5, {120, 110, 480, 440, 94, 99, 250, 2500, 50}},
+    };
+    for (const auto& [level, figures] : expected) {
+        vehicle most = *db.vehicle[0];
+        vehicle tracked = most;
+        UpgradesInfo::ApplyUpgradeTower(most, level);
+        UpgradesInfo::ApplyUpgradeGun(most, level);
+        UpgradesInfo::ApplyUpgradeArmor(most, level);
+        UpgradesInfo::ApplyUpgradeEngine(most, level);
+        UpgradesInfo::ApplyUpgradeTrack(tracked, level);
+        const std::array actual{most.damage->Value(),
+                                most.attackspeed->Value(),
+                                most.hardness->Value(),
+                                tracked.hardness->Value(),
+                                tracked.speed->Value(),
+                                most.speed->Value(),
+                                UpgradesInfo::CalcStartPrice(level, 0),
+                                UpgradesInfo::CalcTimeSeconds(level, 0),
+                                UpgradesInfo::CalcEndPrice(level, 0)};
+        EXPECT_EQ(actual, figures) << "level " << level;
+    }
+    EXPECT_EQ(UpgradesInfo::AddPersentLerp(400, 50, 4, 3), 150);
+    EXPECT_THROW(UpgradesInfo::CalcStartPrice(1, 45), std::out_of_range);
+}
+
+TEST_F(StaticDbTest, ScratchVehiclesAreSeparateAndHoldOnlyRatings) {
+    const auto first = StaticDb::InstantiateVehicleRecord();
+    first->speed->SetValue(7);
+    EXPECT_EQ(first->damage->Value(), 0);
+    EXPECT_FALSE(first->damage->IsNull());
+    EXPECT_FALSE(first->price);
+    EXPECT_EQ(StaticDb::InstantiateVehicleRecord()->speed->Value(), 0);
+}
+
+} // namespace
+} // namespace qv::StaticData
