@@ -1,0 +1,4 @@
+// Opaque and self-lit.
+#pragma tags ShadowCaster
+#define OPAQUE
+#include "include/UnlitSurface.glsl"

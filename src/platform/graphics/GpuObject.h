@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+namespace platform::gl {
+
+class Device;
+
+/// Owns one object of the GL context. It may outlive that context, and then reads as empty.
+class GpuObject {
+public:
+    enum class Kind { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program };
+
+    GpuObject() = default;
+    GpuObject(const GpuObject&) = delete;
+    GpuObject& operator=(const GpuObject&) = delete;
+    ~GpuObject() { Reset(); }
+
+    void Create(Device& device, Kind kind);
+    void Reset();
+
+    explicit operator bool() const { return m_name != 0 && !m_device.expired(); }
+    unsigned Name() const { return m_name; }
+
+private:
+    std::weak_ptr<Device> m_device;
+    Kind m_kind = Kind::Texture;
+    unsigned m_name = 0;
+};
+
+} // namespace platform::gl

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/graphics/GpuObject.h"
+#include "platform/graphics/Image.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace platform {
+
+/// The most joints that one mesh can follow.
+inline constexpr int kMaxJoints = 32;
+
+struct Vertex {
+    vec3 position{0};
+    vec3 normal{0, 1, 0};
+    Color32 color{};
+    vec2 uv{0};
+    /// Index into the joints of a JointedMeshRenderer.
+    std::uint8_t joint = 0;
+};
+
+/// Triangles being put together; a plain value. The front of (a, b, c) is the side that cross(b - a, c - a) points
+/// to, from which the corners are seen clockwise.
+struct MeshData {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+
+    /// Flat-shaded faces: the normal comes from the corners. A quad's uv run (0,0), (0,1), (1,1), (1,0).
+    void AddTriangle(vec3 a, vec3 b, vec3 c, Color32 color);
+    void AddQuad(vec3 a, vec3 b, vec3 c, vec3 d, Color32 color);
+    /// Two triangles over four ready vertices, in order around the quad.
+    void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+    void AddBox(vec3 center, vec3 size, Color32 color);
+    /// Adds a moved copy of `other`; a mirroring transform keeps the fronts outside.
+    void Append(const MeshData& other, const mat4& transform = mat4(1));
+    void SetJoint(std::uint8_t joint);
+    /// Keeps the memory.
+    void Clear();
+
+    int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+};
+
+class Mesh;
+using MeshPtr = std::shared_ptr<Mesh>;
+
+/// Triangles ready to draw. They reach the GPU when first drawn, so a mesh works without a GL context. Shared by the
+/// renderers that show it; main thread only.
+class Mesh {
+public:
+    /// Throws Failure for an index or a joint that is out of range.
+    static MeshPtr Create(MeshData data = {});
+
+    const MeshData& Data() const { return m_data; }
+    /// Replaces the triangles; fine to call every frame.
+    void SetData(MeshData data);
+    const Bounds& LocalBounds() const { return m_bounds; }
+
+private:
+    friend class gl::Device;
+
+    MeshData m_data;
+    Bounds m_bounds;
+    bool m_changed = true;
+    gl::GpuObject m_vertexArray;
+    gl::GpuObject m_vertexBuffer;
+    gl::GpuObject m_indexBuffer;
+};
+
+} // namespace platform
