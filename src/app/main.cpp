@@ -1,0 +1,20 @@
+#include "platform/core/CommandLine.h"
+#include "platform/scene/Engine.h"
+
+#include <csignal>
+#include <random>
+
+using namespace platform;
+
+int main(int argc, char** argv) {
+    for (const int signal : {SIGTERM, SIGINT})
+        std::signal(signal, [](int) { Engine::RequestQuit(); });
+    std::signal(SIGPIPE, SIG_IGN);
+
+    Engine engine(std::random_device{}());
+    if (const std::optional<int> exitCode = ApplyCommandLine(argc, argv))
+        return *exitCode;
+
+    engine.Run();
+    return 0;
+}

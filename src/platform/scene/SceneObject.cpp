@@ -1,0 +1,236 @@
+#include "platform/scene/SceneObject.h"
+
+#include "platform/core/Time.h"
+#include "platform/scene/World.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+template <class Predicate>
+SceneObject* FindActive(const std::vector<SceneObject*>& objects, const Predicate& matches) {
+    for (SceneObject* object : objects)
+        if (object->IsActive())
+            if (SceneObject* found = matches(*object) ? object : FindActive(object->Children(), matches))
+                return found;
+    return nullptr;
+}
+
+/// Division in which a flattened axis gives 0 instead of infinity.
+vec3 Divided(vec3 v, vec3 by) {
+    return {by.x != 0 ? v.x / by.x : 0, by.y != 0 ? v.y / by.y : 0, by.z != 0 ? v.z / by.z : 0};
+}
+
+} // namespace
+
+BuildScope::BuildScope() {
+    ++World::Instance().m_buildDepth;
+}
+
+BuildScope::~BuildScope() {
+    World::Instance().EndBuild();
+}
+
+SceneObject::SceneObject(std::string name) : m_name(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
+    auto& store = World::Instance().m_objects;
+    SceneObject& object = *store.emplace_back(new SceneObject(std::move(name)));
+    object.m_storeIndex = store.size() - 1;
+    if (parent) {
+        object.m_parent = parent;
+        object.m_layer = parent->m_layer;
+        object.m_activeInScene = parent->m_activeInScene;
+    }
+    object.Siblings().push_back(&object);
+    return object;
+}
+
+SceneObject& SceneObject::AddChild(std::string name, vec3 localPosition) {
+    SceneObject& child = Create(std::move(name), this);
+    child.m_localPosition = localPosition;
+    return child;
+}
+
+void SceneObject::Destroy(float delay) {
+    World& world = World::Instance();
+    if (delay > 0)
+        world.m_timedDestructions.push_back({this, Time::Precise() + delay});
+    else if (!std::exchange(m_doomed, true))
+        world.m_doomedObjects.emplace_back(this);
+}
+
+bool SceneObject::IsDoomed() const {
+    return m_doomed || (m_parent && m_parent->IsDoomed());
+}
+
+void SceneObject::DestroyChildren() {
+    for (SceneObject* child : m_children)
+        child->Destroy();
+}
+
+void SceneObject::SetLayerWithChildren(int layer) {
+    SetLayer(layer);
+    for (SceneObject* child : m_children)
+        child->SetLayerWithChildren(layer);
+}
+
+void SceneObject::SetActive(bool active) {
+    m_active = active;
+    RefreshActivity();
+}
+
+void SceneObject::RefreshActivity() {
+    // The whole subtree changes before any callback runs, since a callback may switch or move objects again.
+    std::vector<Component*> affected;
+    SpreadActivity(affected);
+    for (Component* component : affected)
+        World::Instance().Refresh(*component);
+}
+
+void SceneObject::SpreadActivity(std::vector<Component*>& affected) {
+    const bool activeInScene = m_active && (!m_parent || m_parent->m_activeInScene);
+    if (std::exchange(m_activeInScene, activeInScene) == activeInScene)
+        return;
+    for (const auto& component : m_components)
+        affected.push_back(component.get());
+    for (SceneObject* child : m_children)
+        child->SpreadActivity(affected);
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+    component->m_object = this;
+    World::Instance().Refresh(*m_components.emplace_back(std::move(component)));
+}
+
+std::vector<SceneObject*>& SceneObject::Siblings() const {
+    return m_parent ? m_parent->m_children : World::Instance().m_roots;
+}
+
+SceneObject& SceneObject::Root() {
+    return m_parent ? m_parent->Root() : *this;
+}
+
+void SceneObject::SetParent(SceneObject* parent, Keep keep) {
+    if (parent == m_parent)
+        return;
+    if (parent && parent->IsInside(*this))
+        throw Failure("\"" + m_name + "\" cannot become a child of its own descendant");
+
+    const vec3 position = Position();
+    const quat rotation = Rotation();
+    const vec3 scale = WorldScale();
+    std::erase(Siblings(), this);
+    m_parent = parent;
+    Siblings().push_back(this);
+    MarkMoved();
+    if (keep == Keep::World) {
+        Place(position, rotation);
+        SetLocalScale(parent ? Divided(scale, parent->WorldScale()) : scale);
+    }
+    RefreshActivity();
+}
+
+int SceneObject::SiblingIndex() const {
+    return int(std::ranges::find(Siblings(), this) - Siblings().begin());
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    auto& siblings = Siblings();
+    std::erase(siblings, this);
+    siblings.insert(siblings.begin() + std::clamp(index, 0, int(siblings.size())), this);
+}
+
+bool SceneObject::IsInside(const SceneObject& ancestor) const {
+    return this == &ancestor || (m_parent && m_parent->IsInside(ancestor));
+}
+
+SceneObject* SceneObject::FindChild(std::string_view name) const {
+    for (SceneObject* child : m_children)
+        if (SceneObject* found = child->m_name == name ? child : child->FindChild(name))
+            return found;
+    return nullptr;
+}
+
+const std::vector<SceneObject*>& SceneObject::Roots() {
+    return World::Instance().m_roots;
+}
+
+SceneObject* SceneObject::Find(std::string_view name) {
+    return FindActive(Roots(), [name](const SceneObject& object) { return object.m_name == name; });
+}
+
+SceneObject* SceneObject::FindTagged(std::string_view tag) {
+    return FindActive(Roots(), [tag](const SceneObject& object) { return object.m_tag == tag; });
+}
+
+void SceneObject::SetLocalPosition(vec3 position) {
+    if (std::exchange(m_localPosition, position) != position)
+        MarkMoved();
+}
+
+void SceneObject::SetLocalRotation(quat rotation) {
+    if (std::exchange(m_localRotation, rotation) != rotation)
+        MarkMoved();
+}
+
+void SceneObject::SetLocalScale(vec3 scale) {
+    if (std::exchange(m_localScale, scale) != scale)
+        MarkMoved();
+}
+
+quat SceneObject::Rotation() const {
+    WorldMatrix();
+    return m_worldRotation;
+}
+
+vec3 SceneObject::WorldScale() const {
+    return m_parent ? m_parent->WorldScale() * m_localScale : m_localScale;
+}
+
+void SceneObject::SetPosition(vec3 position) {
+    SetLocalPosition(m_parent ? m_parent->ToLocal(position) : position);
+}
+
+void SceneObject::SetRotation(quat rotation) {
+    SetLocalRotation(glm::normalize(m_parent ? glm::conjugate(m_parent->Rotation()) * rotation : rotation));
+}
+
+void SceneObject::Place(vec3 position, quat rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+void SceneObject::LookAt(vec3 point, vec3 up) {
+    if (const vec3 direction = Normalized(point - Position()); direction != vec3(0))
+        SetRotation(Facing(direction, up));
+}
+
+vec3 SceneObject::ToLocal(vec3 worldPoint) const {
+    const vec3 inParent = m_parent ? m_parent->ToLocal(worldPoint) : worldPoint;
+    return Divided(glm::conjugate(m_localRotation) * (inParent - m_localPosition), m_localScale);
+}
+
+// Below a moved object everything is marked already, so each subtree is walked once between readings.
+void SceneObject::MarkMoved() {
+    if (!std::exchange(m_moved, true))
+        for (SceneObject* child : m_children)
+            child->MarkMoved();
+}
+
+void SceneObject::UpdateWorld() const {
+    m_world = Compose(m_localPosition, m_localRotation, m_localScale);
+    m_worldRotation = m_localRotation;
+    if (m_parent) {
+        m_world = m_parent->WorldMatrix() * m_world;
+        m_worldRotation = m_parent->m_worldRotation * m_worldRotation;
+    }
+    m_moved = false;
+    ++m_version;
+}
+
+} // namespace platform

@@ -1,0 +1,75 @@
+#include "platform/scene/Scenes.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/RunLocal.h"
+#include "platform/scene/World.h"
+
+#include <map>
+
+namespace platform {
+
+namespace {
+
+struct SceneList {
+    std::map<std::string, std::function<void()>, std::less<>> builders;
+    std::string first;
+    std::string current;
+    std::optional<std::string> pending;
+    Signal<> unloaded;
+    Signal<> loaded;
+};
+
+RunLocal<SceneList> s_scenes;
+
+} // namespace
+
+void Scenes::Register(std::string name, std::function<void()> build) {
+    if (s_scenes->builders.empty())
+        s_scenes->first = name;
+    s_scenes->builders[std::move(name)] = std::move(build);
+}
+
+bool Scenes::IsRegistered(std::string_view name) {
+    return s_scenes->builders.contains(name);
+}
+
+bool Scenes::Load(std::string_view name) {
+    if (!IsRegistered(name)) {
+        Log::Error("There is no scene named \"{}\"", name);
+        return false;
+    }
+    s_scenes->pending = name;
+    return true;
+}
+
+bool Scenes::LoadFirst() {
+    return Load(s_scenes->first);
+}
+
+const std::string& Scenes::CurrentName() {
+    return s_scenes->current;
+}
+
+Signal<>& Scenes::Unloaded() {
+    return s_scenes->unloaded;
+}
+
+Signal<>& Scenes::Loaded() {
+    return s_scenes->loaded;
+}
+
+void Scenes::RunPendingLoad() {
+    SceneList& scenes = *s_scenes;
+    if (!scenes.pending)
+        return;
+    World::Instance().DestroyScene();
+    scenes.unloaded.RaiseGuarded();
+    scenes.current = *std::exchange(scenes.pending, std::nullopt);
+    {
+        const BuildScope scope;
+        Guarded(scenes.builders.at(scenes.current));
+    }
+    scenes.loaded.RaiseGuarded();
+}
+
+} // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <optional>
+
+namespace platform {
+
+/// The routines and delayed calls of all components, run in the order they were started. Internal to the scene.
+class Scheduler {
+public:
+    /// The points of a frame at which tasks run.
+    enum class Turn { Frame, FixedStep, EndOfFrame };
+
+    TaskId Start(Component& owner, Routine routine);
+    TaskId Schedule(Component& owner, float delay, float period, std::function<void()> call);
+    void Cancel(TaskId id);
+    void StopRoutines(const Component& owner);
+    void CancelCalls(const Component& owner);
+    bool IsPending(TaskId id) const;
+
+    void Run(Turn turn);
+    /// Frees what has ended. Never called while a task runs, so a task can safely stop itself.
+    void Sweep();
+
+private:
+    struct Task {
+        TaskId id;
+        Component* owner;
+        std::optional<Routine> routine;
+        std::function<void()> call;
+        float period = 0;
+        Wait::Kind waitsFor = Wait::Kind::GameTime;
+        double due = 0;
+        int waitingSinceFrame = 0;
+        bool ended = false;
+
+        void Await(Wait wait);
+        bool IsDue(Turn turn) const;
+    };
+
+    Task& Add(Component& owner);
+    Task* Find(TaskId id) const;
+    static void Resume(Task& task);
+    static void Call(Task& task);
+
+    std::vector<std::unique_ptr<Task>> m_tasks;
+    std::uint64_t m_lastId = 0;
+};
+
+} // namespace platform

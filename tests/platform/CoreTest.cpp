@@ -1,0 +1,163 @@
+#include "platform/core/EnumName.h"
+#include "platform/core/LineFolder.h"
+#include "platform/core/Math.h"
+#include "platform/core/Members.h"
+#include "platform/core/Random.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Text.h"
+#include "platform/core/Time.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <thread>
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Rotation, FollowsTheAxisConventions) {
+    const struct {
+        vec3 euler, from, to;
+    } cases[] = {
+        {{0, 90, 0}, kForward, kRight},   {{90, 0, 0}, kForward, -kUp}, {{0, 0, 90}, kRight, kUp},
+        {{90, 0, 90}, kRight, kForward}, // roll comes before pitch
+        {{90, 90, 0}, kUp, kRight},       // and pitch before yaw
+    };
+    for (const auto& [euler, from, to] : cases)
+        EXPECT_LT(glm::distance(FromEuler(euler) * from, to), 1e-5f) << euler.x << " " << euler.y << " " << euler.z;
+    EXPECT_LT(glm::distance(ToEuler(FromEuler(-10, -20, -30)), vec3(350, 340, 330)), 1e-3f);
+}
+
+TEST(Rotation, EulerAnglesAndFacingRoundTripEvenAtThePoles) {
+    Random random(1);
+    for (int i = 0; i < 300; ++i) {
+        const float pitch = i < 20 ? (i % 2 ? 90.0f : -90.0f) : random.Range(-180.0f, 180.0f);
+        const quat rotation = FromEuler(pitch, random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f));
+        EXPECT_LT(AngleBetween(FromEuler(ToEuler(rotation)), rotation), 0.05f);
+        EXPECT_LT(AngleBetween(Facing(rotation * kForward, rotation * kUp), rotation), 0.05f);
+    }
+    EXPECT_LT(glm::distance(Facing(kUp) * kForward, kUp), 1e-5f);
+    EXPECT_EQ(Facing({}), kNoRotation);
+    EXPECT_EQ(Normalized(vec3()), vec3());
+}
+
+struct Owner : Tracked {
+    void Hear(int value) { heard.push_back(value); }
+    std::vector<int> heard;
+};
+
+TEST(Handle, StaysEmptyWhenItsSlotIsReused) {
+    std::optional<Owner> owner(std::in_place);
+    const Handle<Owner> handle = *owner;
+    EXPECT_EQ(handle.Get(), &*owner);
+    owner.emplace();
+    EXPECT_FALSE(handle);
+    EXPECT_THROW(handle->Hear(1), Failure);
+}
+
+TEST(Signal, MayChangeWhileItIsRaised) {
+    auto signal = std::make_unique<Signal<int>>();
+    Owner first, removed, added;
+    std::optional<Owner> dying(std::in_place);
+    signal->Add(&first, [&](int) {
+        signal->Remove(&first);
+        signal->Remove(&removed);
+        signal->Add(&added, &Owner::Hear);
+        dying.reset();
+    });
+    signal->Add(&removed, &Owner::Hear);
+    signal->Add(&*dying, [](int) { ADD_FAILURE() << "its owner is gone"; });
+    signal->Raise(1);
+    signal->Add([&](int) { signal.reset(); });
+    signal->Add(&added, &Owner::Hear);
+    signal->Raise(2);
+    EXPECT_THAT(removed.heard, ElementsAre());
+    EXPECT_THAT(added.heard, ElementsAre(2, 2));
+}
+
+TEST(Text, CountsAndCutsIn16BitUnitsAndMendsBadBytes) {
+    EXPECT_EQ(text::Length16("aż😀"), 4u);
+    EXPECT_EQ(text::Prefix16("aż😀b", 3), "aż");
+    EXPECT_EQ(text::Upper("żółć ёж"), "ŻÓŁĆ ЁЖ");
+    EXPECT_EQ(text::Lower("ŻÓŁĆ ЁЖ"), "żółć ёж");
+    EXPECT_EQ(text::Sanitized("€😀\xC0\xAF|\xED\xA0\x80|\xE2\x82"), "€😀��|���|�");
+    EXPECT_EQ(text::ParseInt(" +12 "), 12);
+    EXPECT_EQ(text::ParseInt("12x"), std::nullopt);
+}
+
+TEST(DateTime, FormatsParsesAndSaturates) {
+    constexpr std::string_view kPattern = "yyyy-MM-dd HH:mm:ss.ffff";
+    EXPECT_EQ(DateTime::From({1970, 1, 1})->ticks, DateTime::kUnixEpochTicks);
+    const DateTime leapDay = *DateTime::Parse("2024-02-29 23:59:59.7500", kPattern);
+    EXPECT_EQ((leapDay + TimeSpan::FromSeconds(0.5)).Format(kPattern), "2024-03-01 00:00:00.2500");
+    EXPECT_FALSE(DateTime::Parse("2023-02-29 00:00:00.0000", kPattern));
+    EXPECT_FALSE(DateTime::Parse("2023-02-1x 00:00:00.0000", kPattern));
+    EXPECT_EQ((leapDay + TimeSpan::FromSeconds(1e300)).Format(kPattern), "9999-12-31 23:59:59.9999");
+}
+
+struct Seat {
+    int m_id = 4;
+    QV_MEMBERS(m_id)
+};
+struct WindowSeat : Seat {
+    int m_view = 1;
+    int m_sun = 2;
+    QV_MEMBERS_WITH_BASE(Seat, m_view, m_sun)
+};
+enum class Side : std::uint8_t { Left, Right = 2 };
+
+TEST(Names, ComeFromMemberListsAndEnumerations) {
+    const WindowSeat seat;
+    std::string listed;
+    ForEachMember(seat, [&](std::string_view name, const int& value) { listed += fmt::format("{}={} ", name, value); });
+    EXPECT_EQ(listed, "m_view=1 m_sun=2 m_id=4 ");
+    EXPECT_EQ(EnumName(Side::Right) + EnumName(Side(1)) + EnumName(Side(200)), "Right1200");
+}
+
+TEST(Log, FoldsLinesThatComeEveryFrame) {
+    LineFolder folder;
+    std::string shown;
+    for (int frame = 0; frame < 10; ++frame) {
+        shown += folder.Add("a", "trace\n", frame * 0.02);
+        shown += folder.Add("b", "", frame * 0.02);
+    }
+    shown += folder.Add("a", "", 10);
+    EXPECT_EQ(shown, "a\ntrace\nb\na (repeated 9 times)\nb (repeated 9 times)\na\n");
+}
+
+TEST(Log, HandsOtherThreadsEntriesToTheMainThread) {
+    std::vector<std::thread::id> threads;
+    Log::Written().Add([&](const LogEntry&) { threads.push_back(std::this_thread::get_id()); });
+    std::thread([] { Log::Info("from afar"); }).join();
+    Log::Flush();
+    EXPECT_THAT(threads, ElementsAre(std::this_thread::get_id()));
+}
+
+TEST(Settings, TakesDefaultsAndNamesWhatIsWrong) {
+    const TemporaryFolder folder;
+    const auto load = [&](std::string_view json) {
+        std::ofstream(folder.Path() / "s.json") << json;
+        return Settings::Load(folder.Path() / "s.json");
+    };
+    const Settings settings = load(R"({"window": {"width": 800}, "remoteSettings": {"a": 2, "b": "x"}})");
+    EXPECT_EQ(settings.windowWidth, 800);
+    EXPECT_EQ(settings.windowHeight, 720);
+    EXPECT_EQ(settings.remoteSettings, (SettingValues{{"a", std::int64_t(2)}, {"b", "x"}}));
+
+    const std::pair<const char*, const char*> refused[] = {
+        {"{", "s.json"},
+        {R"({"lobbyAddress": 1})", "lobbyAddress"},
+        {R"({"connectionKey": "abc"})", "connectionKey"},
+        {R"({"window": {"height": -1}})", "window.height"},
+        {R"({"remoteSettings": {"k": []}})", "remoteSettings.k"},
+    };
+    for (const auto& entry : refused)
+        EXPECT_THAT([&] { load(entry.first); }, testing::ThrowsMessage<SettingsError>(HasSubstr(entry.second)));
+}
+
+} // namespace
+} // namespace qv

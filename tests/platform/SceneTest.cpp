@@ -1,0 +1,211 @@
+#include "platform/core/Time.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/Scenes.h"
+#include "support/EngineTest.h"
+
+namespace qv {
+namespace {
+
+/// Writes each callback into a shared journal, then does what the test asks for it.
+class Probe : public Component {
+public:
+    Probe(std::string& journal, std::string label, int order = 0)
+        : m_journal(journal), m_label(std::move(label)), m_order(order) {}
+
+    Routine Steps() {
+        Note("begun");
+        Routine inner = Inner();
+        co_await inner;
+        Note("outer");
+        co_await Wait::EndOfFrame();
+        Note("end");
+    }
+
+    std::map<std::string, std::function<void()>> on;
+
+private:
+    Routine Inner() {
+        co_await Wait::Seconds(0.1);
+        Note("inner");
+    }
+    void Note(const std::string& what) {
+        m_journal += m_label + what + " ";
+        if (on.contains(what))
+            on[what]();
+    }
+    void WhenCreated() override { Note("created"); }
+    void WhenEnabled() override { Note("enabled"); }
+    void WhenStarted() override { Note("started"); }
+    void EachStep() override { Note("step"); }
+    void EachFrame() override { Note("frame"); }
+    void LateFrame() override { Note("late"); }
+    void WhenDisabled() override { Note("disabled"); }
+    void WhenDestroyed() override { Note("destroyed"); }
+    void WhenPaused(bool paused) override { Note(paused ? "paused" : "resumed"); }
+    void WhenQuitting() override { Note("quitting"); }
+    int CallOrder() const override { return m_order; }
+
+    std::string& m_journal;
+    std::string m_label;
+    int m_order;
+};
+
+class SceneTest : public EngineTest {
+protected:
+    void TearDown() override { engine.reset(); }
+
+    Probe& AddProbe(std::string label = "", SceneObject* parent = nullptr, int order = 0) {
+        return SceneObject::Create(label, parent).Add<Probe>(journal, label, order);
+    }
+    std::string Taken() { return std::exchange(journal, ""); }
+    bool Noted(std::string_view what) const { return journal.find(what) != std::string::npos; }
+
+    std::string journal;
+};
+
+TEST_F(SceneTest, CallsBackInFrameOrder) {
+    Probe& probe = AddProbe();
+    Engine::On(Phase::Physics).Add([this] { journal += "physics "; });
+    Engine::On(Phase::Cameras).Add([this] { journal += "cameras "; });
+    probe.CallAfter(0, [this] { journal += "call "; });
+    Step();
+    EXPECT_EQ(Taken(), "created enabled started step physics frame call late cameras ");
+
+    Engine::SetPaused(true);
+    Step(100);
+    Engine::SetPaused(false);
+    EXPECT_FLOAT_EQ(Time::Now(), 0.02f);
+    engine.reset();
+    EXPECT_EQ(Taken(), "paused resumed quitting disabled destroyed ");
+}
+
+TEST_F(SceneTest, LowerCallOrderGoesFirst) {
+    AddProbe("a:");
+    AddProbe("b:", nullptr, -1);
+    Step();
+    EXPECT_TRUE(Noted("b:frame a:frame b:late a:late")) << journal;
+}
+
+TEST_F(SceneTest, ObjectsMayGoFromInsideTheirOwnCallbacks) {
+    for (const char* callback : {"created", "enabled", "started", "step", "frame", "late", "begun", "inner", "end"}) {
+        for (const bool destroy : {true, false}) {
+            SCOPED_TRACE(callback);
+            Handle<Probe> probe;
+            {
+                const BuildScope scope;
+                probe = AddProbe();
+                probe->on[callback] = [&] { destroy ? probe->Object().Destroy() : probe->Object().SetActive(false); };
+            }
+            probe->StartRoutine(probe->Steps());
+            Advance(0.2);
+            EXPECT_EQ(Noted("enabled"), Noted("disabled"));
+            EXPECT_EQ(Noted("destroyed"), destroy);
+            EXPECT_EQ(!probe, destroy);
+            Taken();
+            Advance(0.2);
+            EXPECT_EQ(Taken(), "");
+        }
+    }
+    EXPECT_EQ(log.Errors(), "");
+}
+
+TEST_F(SceneTest, DestructionCallbacksReachTheirFamilyAndMayDoomMore) {
+    Probe& parent = AddProbe("p:");
+    Probe& child = AddProbe("c:", &parent.Object());
+    const Handle<Probe> other = AddProbe("o:");
+    child.on["destroyed"] = [&, parentHandle = Handle<Probe>(parent)] {
+        AddProbe("n:", &parentHandle->Object());
+        other->Destroy();
+    };
+    parent.Object().Destroy(0.05f);
+    Step(2);
+    EXPECT_FALSE(Noted("destroyed"));
+    Step();
+    EXPECT_TRUE(Noted("n:destroyed"));
+    EXPECT_FALSE(other);
+    EXPECT_EQ(SceneObject::Roots().size(), 1u);
+    EXPECT_EQ(log.Errors(), "");
+}
+
+TEST_F(SceneTest, RoutinesOutliveDisablingButNotDeactivationAndCallsOutliveBoth) {
+    Probe& probe = AddProbe();
+    probe.SetEnabled(false);
+    Taken();
+    probe.StartRoutine(probe.Steps());
+    Step(4);
+    EXPECT_EQ(Taken(), "begun ");
+    Step();
+    EXPECT_EQ(Taken(), "inner outer end ");
+
+    int calls = 0;
+    const TaskId repeating = probe.CallEvery(0.35f, 0.35f, [&] { ++calls; });
+    probe.StartRoutine(probe.Steps());
+    probe.Object().SetActive(false);
+    probe.Object().SetActive(true);
+    probe.Object().SetActive(false);
+    Advance(35.1);
+    probe.Cancel(repeating);
+    Advance(1);
+    EXPECT_EQ(Taken(), "begun ");
+    EXPECT_EQ(calls, 100);
+}
+
+TEST_F(SceneTest, AFailureIsLoggedAndTheFrameGoesOn) {
+    Probe& faulty = AddProbe("a:");
+    faulty.on["frame"] = [] { Handle<Probe>()->SetEnabled(true); };
+    faulty.on["inner"] = [] { throw std::runtime_error("inside a routine"); };
+    faulty.StartRoutine(faulty.Steps());
+    AddProbe("b:");
+    Step(10);
+    EXPECT_TRUE(Noted("a:frame b:frame"));
+    EXPECT_FALSE(Noted("a:outer"));
+    EXPECT_EQ(log.Count("handle"), 10);
+    EXPECT_EQ(log.Count("inside a routine"), 1);
+    EXPECT_NE(log.Entries().front().trace, "");
+}
+
+TEST_F(SceneTest, TransformsFollowTheHierarchy) {
+    SceneObject& parent = SceneObject::Create("Parent");
+    SceneObject& child = parent.AddChild("Child", {0, 0, 1});
+    const std::uint32_t version = child.TransformVersion();
+    parent.Place({10, 0, 0}, FromEuler(0, 90, 0));
+    parent.SetLocalScale(vec3(2));
+    EXPECT_NE(child.TransformVersion(), version);
+    EXPECT_LT(glm::distance(child.Position(), vec3(12, 0, 0)), 1e-5f);
+
+    child.SetPosition({10, 4, 0});
+    EXPECT_LT(glm::distance(child.LocalPosition(), vec3(0, 2, 0)), 1e-5f);
+    EXPECT_THROW(parent.SetParent(&child), Failure);
+    child.SetParent(nullptr, SceneObject::Keep::World);
+    EXPECT_LT(glm::distance(child.ToWorld(kForward), vec3(12, 4, 0)), 1e-5f);
+}
+
+TEST_F(SceneTest, ACopyIsWiredAndPlacedBeforeItIsCreatedAndAPrototypeNeverIs) {
+    vec3 createdAt;
+    Assets::RegisterTemplate({"Crate", [&](SceneObject& root) {
+                                  root.Add<Probe>(journal, "").on["created"] = [&] { createdAt = root.Position(); };
+                              }});
+    const Template<Probe> crate = Assets::FindTemplate("Crate");
+    EXPECT_EQ(&crate.Prototype(), &crate.Prototype());
+    EXPECT_EQ(Taken(), "");
+    crate.Instantiate({1, 2, 3}, kNoRotation);
+    EXPECT_EQ(createdAt, vec3(1, 2, 3));
+    EXPECT_FALSE(Assets::FindTemplate("Barrel"));
+}
+
+TEST_F(SceneTest, ASceneLoadKeepsOnlyWhatAskedToStay) {
+    Scenes::Register("First", [this] { AddProbe("new:"); });
+    const Handle<Probe> leaving = AddProbe("old:");
+    const Handle<Probe> staying = AddProbe();
+    staying->Object().KeepAcrossScenes();
+    EXPECT_TRUE(Scenes::LoadFirst());
+    EXPECT_FALSE(Scenes::Load("../First"));
+    Step();
+    EXPECT_TRUE(Noted("old:destroyed new:created")) << journal;
+    EXPECT_FALSE(leaving);
+    EXPECT_TRUE(staying);
+    EXPECT_EQ(Scenes::CurrentName(), "First");
+}
+
+} // namespace
+} // namespace qv
