@@ -1,4 +1,6 @@
 #include "platform/core/CommandLine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 #include "platform/scene/Engine.h"
 
 #include <csignal>
@@ -15,6 +17,7 @@ int main(int argc, char** argv) {
     if (const std::optional<int> exitCode = ApplyCommandLine(argc, argv))
         return *exitCode;
 
+    Log::Info("{} {}", kApplicationName, kApplicationVersion);
     engine.Run();
     return 0;
 }

@@ -23,9 +23,9 @@ TEST(Rotation, FollowsTheAxisConventions) {
     const struct {
         vec3 euler, from, to;
     } cases[] = {
-        {{0, 90, 0}, kForward, kRight},   {{90, 0, 0}, kForward, -kUp}, {{0, 0, 90}, kRight, kUp},
-        {{90, 0, 90}, kRight, kForward}, // roll comes before pitch
-        {{90, 90, 0}, kUp, kRight},       // and pitch before yaw
+        {{0, 90, 0}, kForward, kRight}, {{90, 0, 0}, kForward, -kUp},
+        {{0, 0, 90}, kRight, kUp},      {{90, 0, 90}, kRight, kForward}, // roll comes before pitch
+        {{90, 90, 0}, kUp, kRight},                                      // and pitch before yaw
     };
     for (const auto& [euler, from, to] : cases)
         EXPECT_LT(glm::distance(FromEuler(euler) * from, to), 1e-5f) << euler.x << " " << euler.y << " " << euler.z;

@@ -73,8 +73,8 @@ std::optional<DateTime> DateTime::From(const CalendarDate& date) {
 CalendarDate DateTime::Calendar() const {
     const TimeSpan span{std::clamp<std::int64_t>(ticks, 0, kMaxTicks)};
     const chrono::year_month_day day{chrono::sys_days(chrono::days(span.Days() - kUnixEpochDay))};
-    return {int(day.year()), int(unsigned(day.month())), int(unsigned(day.day())),
-            span.Hours(),    span.Minutes(),             span.Seconds()};
+    return {int(day.year()), int(unsigned(day.month())), int(unsigned(day.day())), span.Hours(), span.Minutes(),
+            span.Seconds()};
 }
 
 std::string DateTime::Format(std::string_view pattern) const {

@@ -19,7 +19,8 @@ std::string DescribeFrame(void* address) {
     if (!dladdr(address, &info))
         return fmt::format("{}", address);
     if (!info.dli_sname)
-        return fmt::format("{}+{:#x}", info.dli_fname, static_cast<char*>(address) - static_cast<char*>(info.dli_fbase));
+        return fmt::format("{}+{:#x}", info.dli_fname,
+                           static_cast<char*>(address) - static_cast<char*>(info.dli_fbase));
     const std::unique_ptr<char, decltype(&std::free)> readable(
         abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, nullptr), &std::free);
     const std::string_view name = readable ? readable.get() : info.dli_sname;
