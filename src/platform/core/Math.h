@@ -100,6 +100,12 @@ struct Bounds {
         min = glm::min(min, point);
         max = glm::max(max, point);
     }
+    Bounds Grown(float margin) const { return {min - margin, max + margin}; }
+    Bounds Joined(const Bounds& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+    bool Meets(const Bounds& other) const {
+        return min.x <= other.max.x && max.x >= other.min.x && min.y <= other.max.y && max.y >= other.min.y &&
+               min.z <= other.max.z && max.z >= other.min.z;
+    }
     /// The smallest axis-aligned box around this one after `m`.
     Bounds Transformed(const mat4& m) const;
 };

@@ -1,0 +1,248 @@
+#include "platform/animation/Animator.h"
+
+#include "platform/core/Time.h"
+#include "platform/scene/Engine.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+/// Good enough for the small steps between neighbouring poses, and much cheaper than a spherical blend.
+quat Blend(quat from, quat to, float share) {
+    return glm::normalize(from * (1 - share) + (glm::dot(from, to) < 0 ? -to : to) * share);
+}
+
+JointPose Blend(const JointPose& from, const JointPose& to, float share) {
+    if (share >= 1)
+        return to;
+    return {glm::mix(from.offset, to.offset, share), Blend(from.rotation, to.rotation, share),
+            glm::mix(from.scale, to.scale, share)};
+}
+
+JointPose Combine(const JointPose& base, const JointPose& added) {
+    return {base.offset + added.offset, base.rotation * added.rotation, base.scale * added.scale};
+}
+
+} // namespace
+
+struct Animator::Joint {
+    std::string_view name;
+    Handle<SceneObject> object;
+    JointPose rest;
+    bool moves = false;
+    bool turns = false;
+    bool scales = false;
+    JointPose pose;
+    /// The mean of the current layer's clips so far, and their summed weight.
+    JointPose layerPose;
+    float layerShare = 0;
+};
+
+struct Animator::Layer {
+    struct Playback {
+        std::size_t state = 0;
+        /// Counts on past 1 in a loop.
+        double phase = 0;
+        float weight = 0;
+    };
+
+    const AnimationState& StateOf(const Playback& playback) const { return source->states[playback.state]; }
+
+    const AnimationLayer* source;
+    float weight;
+    /// The current state comes last; those before it are fading out.
+    std::vector<Playback> playing;
+    /// For each state, the joint of each of its clip's tracks.
+    std::vector<std::vector<std::size_t>> joints;
+};
+
+Animator::Animator() = default;
+
+Animator::~Animator() = default;
+
+void Animator::SetGraph(std::shared_ptr<const AnimationGraph> graph) {
+    m_graph = std::move(graph);
+    m_layers.clear();
+    m_joints.clear();
+    m_bound = false;
+    if (m_graph)
+        for (const AnimationLayer& layer : m_graph->layers)
+            m_layers.push_back({&layer, layer.weight});
+}
+
+void Animator::SetFloat(AnimatorParam param, float value) {
+    const auto found = std::ranges::find(m_parameters, param, &Parameter::id);
+    if (found != m_parameters.end())
+        found->value = value;
+    else
+        m_parameters.push_back({param, value});
+}
+
+float Animator::Float(AnimatorParam param) const {
+    const auto found = std::ranges::find(m_parameters, param, &Parameter::id);
+    return found != m_parameters.end() ? found->value : 0;
+}
+
+void Animator::SetLayerWeight(std::size_t layer, float weight) {
+    if (layer < m_layers.size())
+        m_layers[layer].weight = Clamp01(weight);
+}
+
+float Animator::LayerWeight(std::size_t layer) const { return layer < m_layers.size() ? m_layers[layer].weight : 0; }
+
+bool Animator::Play(std::string_view state) {
+    for (Layer& layer : m_layers) {
+        const auto& states = layer.source->states;
+        if (const auto found = std::ranges::find(states, state, &AnimationState::name); found != states.end()) {
+            layer.playing = {{static_cast<std::size_t>(found - states.begin()), 0, 1}};
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string_view Animator::CurrentState(std::size_t layer) const {
+    if (layer >= m_layers.size() || m_layers[layer].playing.empty())
+        return {};
+    return m_layers[layer].StateOf(m_layers[layer].playing.back()).name;
+}
+
+void Animator::Advance(float seconds) {
+    if (!std::exchange(m_bound, true))
+        BindJoints();
+    for (Joint& joint : m_joints)
+        joint.pose = {};
+
+    std::vector<std::string> events;
+    for (Layer& layer : m_layers) {
+        ChooseState(layer);
+        AdvanceLayer(layer, seconds, events);
+        if (layer.weight > 0)
+            BlendLayer(layer);
+    }
+    ApplyPose();
+    for (const std::string& event : events)
+        onEvent.RaiseGuarded(event);
+}
+
+void Animator::WhenEnabled() {
+    Engine::On(Phase::Animation).Add(this, [this] { Advance(Time::Delta()); });
+}
+
+void Animator::WhenDisabled() {
+    Engine::On(Phase::Animation).Remove(this);
+    for (Layer& layer : m_layers)
+        layer.playing.clear();
+}
+
+void Animator::BindJoints() {
+    for (Layer& layer : m_layers) {
+        for (const AnimationState& state : layer.source->states) {
+            std::vector<std::size_t>& joints = layer.joints.emplace_back();
+            if (state.clip)
+                for (const AnimationClip::Track& track : state.clip->Tracks())
+                    joints.push_back(BindJoint(track));
+        }
+    }
+}
+
+std::size_t Animator::BindJoint(const AnimationClip::Track& track) {
+    auto joint = std::ranges::find(m_joints, track.joint, &Joint::name);
+    if (joint == m_joints.end()) {
+        SceneObject* object = track.joint.empty() ? &Object() : Object().FindChild(track.joint);
+        joint = m_joints.insert(joint, {track.joint, object});
+        if (object)
+            joint->rest = {object->LocalPosition(), object->LocalRotation(), object->LocalScale()};
+    }
+    joint->moves |= !track.offset.empty();
+    joint->turns |= !track.angles.empty();
+    joint->scales |= !track.scale.empty();
+    return static_cast<std::size_t>(joint - m_joints.begin());
+}
+
+void Animator::ChooseState(Layer& layer) {
+    const auto& states = layer.source->states;
+    const Layer::Playback* current = layer.playing.empty() ? nullptr : &layer.playing.back();
+    const bool holds = current && layer.StateOf(*current).playsOut && current->phase < 1;
+    for (std::size_t index = 0; index < (holds ? current->state + 1 : states.size()); ++index) {
+        const AnimationState& state = states[index];
+        const bool hasTrigger = !state.trigger.empty();
+        if (hasTrigger ? !Bool(AnimatorParam(state.trigger)) : !state.when)
+            continue;
+        if (state.when && !state.when(*this))
+            continue;
+        if (hasTrigger)
+            ResetTrigger(AnimatorParam(state.trigger));
+        if (hasTrigger || !current || current->state != index)
+            layer.playing.push_back({index, 0, current ? 0.0f : 1.0f});
+        return;
+    }
+}
+
+void Animator::AdvanceLayer(Layer& layer, float seconds, std::vector<std::string>& events) const {
+    if (layer.playing.empty())
+        return;
+    Layer::Playback& current = layer.playing.back();
+    const double before = current.phase;
+    const float fade = layer.StateOf(current).fade;
+    const float weight = fade > 0 ? std::min(current.weight + seconds / fade, 1.0f) : 1;
+    const float kept = weight < 1 ? (1 - weight) / (1 - current.weight) : 0;
+    for (Layer::Playback& playback : layer.playing) {
+        const AnimationState& state = layer.StateOf(playback);
+        const float speed = state.speed ? state.speed(*this) : 1;
+        if (speed > 0 && std::isfinite(speed))
+            playback.phase += seconds * speed / (state.clip ? state.clip->Length() : 1);
+        playback.weight *= kept;
+    }
+    current.weight = weight;
+
+    if (const AnimationClipPtr& clip = layer.StateOf(current).clip; clip && layer.weight > 0) {
+        for (const AnimationClip::TimedEvent& event : clip->Events()) {
+            const double due = event.phase + (clip->Loops() ? std::ceil(before - event.phase) : 0);
+            if (due >= before && due < current.phase)
+                events.push_back(event.name);
+        }
+    }
+    constexpr float kUnnoticeable = 0.001f;
+    while (layer.playing.size() > 1 && layer.playing.front().weight < kUnnoticeable)
+        layer.playing.erase(layer.playing.begin());
+}
+
+void Animator::BlendLayer(const Layer& layer) {
+    for (const Layer::Playback& playback : layer.playing) {
+        const AnimationClipPtr& clip = layer.StateOf(playback).clip;
+        if (!clip || playback.weight <= 0)
+            continue;
+        const auto phase = static_cast<float>(clip->Loops() ? glm::fract(playback.phase) : std::min(playback.phase, 1.0));
+        for (std::size_t track = 0; track < clip->Tracks().size(); ++track) {
+            Joint& joint = m_joints[layer.joints[playback.state][track]];
+            joint.layerShare += playback.weight;
+            joint.layerPose =
+                Blend(joint.layerPose, clip->Sample(clip->Tracks()[track], phase), playback.weight / joint.layerShare);
+        }
+    }
+    for (Joint& joint : m_joints) {
+        const float share = std::exchange(joint.layerShare, 0.0f) * layer.weight;
+        if (share > 0)
+            joint.pose =
+                Blend(joint.pose, layer.source->additive ? Combine(joint.pose, joint.layerPose) : joint.layerPose, share);
+    }
+}
+
+void Animator::ApplyPose() const {
+    for (const Joint& joint : m_joints) {
+        SceneObject* object = joint.object.Get();
+        if (!object)
+            continue;
+        const JointPose local = Combine(joint.rest, joint.pose);
+        if (joint.moves)
+            object->SetLocalPosition(local.offset);
+        if (joint.turns)
+            object->SetLocalRotation(local.rotation);
+        if (joint.scales)
+            object->SetLocalScale(local.scale);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "platform/core/Color.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace platform {
+
+class Mesh;
+
+/// A constant, or a value drawn evenly between two bounds for each particle.
+struct ParticleRange {
+    float min = 0;
+    float max = 0;
+
+    constexpr ParticleRange(float value = 0) : min(value), max(value) {}
+    constexpr ParticleRange(float low, float high) : min(low), max(high) {}
+};
+
+struct ParticleBurst {
+    int minCount = 1;
+    int maxCount = minCount;
+    /// Seconds into each cycle.
+    float time = 0;
+};
+
+/// Where particles are born and which way they leave, in the emitter's own space.
+enum class EmissionShape {
+    Cone,       ///< From a disc of `radius`, along +z, fanning out by up to `coneAngle`.
+    Sphere,     ///< From within `radius`, outwards.
+    Hemisphere, ///< The upper half of that.
+    Ring,       ///< From the rim of a level circle of `radius`, upwards.
+    RingOut,    ///< From the same rim, outwards.
+};
+
+/// How a particle without a mesh is drawn. All face the camera.
+enum class ParticleLook { Glow, Disc, Square, Ring, Star };
+
+struct ParticleSettings {
+    /// Seconds of one cycle of emission.
+    float duration = 1;
+    bool loop = false;
+    bool playOnEnable = true;
+    /// Particles a second, spread along the way the emitter has moved.
+    float rate = 0;
+    std::vector<ParticleBurst> bursts{};
+    int maxParticles = 256;
+
+    EmissionShape shape = EmissionShape::Cone;
+    float radius = 0;
+    float coneAngle = 0;
+
+    /// Seconds; multiplied by `lifetimeScale`.
+    ParticleRange lifetime = 1;
+    float lifetimeScale = 1;
+    ParticleRange speed = 0;
+    /// The diameter at birth, and the factor it has grown by at death.
+    ParticleRange size = 0.2f;
+    float growth = 1;
+    /// Degrees a second. With any spin, particles are also born at a random angle.
+    ParticleRange spin = 0;
+    Color color{1, 1, 1, 1};
+    /// What the colour has become at death, alpha included. Without it the colour stays.
+    std::optional<Color> endColor{};
+    /// Whether it also fades away in the second half of its life.
+    bool fadeOut = true;
+
+    /// Downward acceleration; negative for rising smoke.
+    float gravity = 0;
+    /// How fast particles lose their own speed, per second.
+    float drag = 0;
+    /// Velocity over lifetime: added to the velocity of every living particle.
+    std::optional<vec3> drift{};
+    /// Whether `drift` is in world space instead of the emitter's.
+    bool driftInWorld = false;
+    /// Whether particles stay behind in the world when the emitter moves, or go with it.
+    bool worldSpace = true;
+
+    ParticleLook look = ParticleLook::Glow;
+    /// Adds light, as fire does, instead of covering, as smoke does.
+    bool additive = false;
+    /// Draws a streak behind the particle, as long as the way it travels in this many seconds.
+    float streak = 0;
+    /// Draws this small mesh, scaled by the size and turned by the particle's rotation, instead of a flat shape.
+    std::shared_ptr<const Mesh> mesh{};
+};
+
+/// In world space or the emitter's, as `worldSpace` says.
+struct Particle {
+    vec3 position{0};
+    /// Without the drift.
+    vec3 velocity{0};
+    /// Euler angles in degrees; a flat particle uses z alone.
+    vec3 rotation{0};
+    float spin = 0;
+    float size = 1;
+    Color color{1, 1, 1, 1};
+    float lifetime = 1;
+    /// Set it to 0 to remove the particle.
+    float remaining = 1;
+};
+
+/// Emits and moves particles, once a frame after the late updates; all emitters that a camera
+/// sees are drawn together. The object's scale scales the effect. Disabling removes the particles.
+///
+///     object.Add<ParticleEmitter>(ParticleSettings{.bursts = {{8, 12}}, .coneAngle = 25, .speed = {3, 6}});
+class ParticleEmitter : public Component {
+public:
+    explicit ParticleEmitter(ParticleSettings initial = {}) : settings(std::move(initial)) {}
+
+    /// Starts a cycle of emission unless one is running.
+    void Play();
+    /// Ends the emission; living particles live on.
+    void Stop() { m_emitting = false; }
+    /// Whether a cycle runs or particles are alive.
+    bool IsPlaying() const { return m_emitting || !m_particles.empty(); }
+    /// Adds particles at once, playing or not.
+    void Emit(int count);
+
+    /// The living particles, oldest first, to read and to change in place.
+    std::span<Particle> Particles() { return m_particles; }
+    std::span<const Particle> Particles() const { return m_particles; }
+    int ParticleCount() const { return static_cast<int>(m_particles.size()); }
+
+    /// The drift in the space the particles are in.
+    vec3 Drift() const;
+
+    /// Moves time on. The engine does this every frame; call it to show an effect already under way.
+    void Advance(float seconds);
+
+    /// May be changed at any time.
+    ParticleSettings settings;
+    /// Off, neither the rate nor the bursts emit, while the cycle runs on.
+    bool emissionEnabled = true;
+
+protected:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+private:
+    void MoveParticles(float seconds);
+    void RunCycle(float seconds);
+    void EmitByRate(float seconds);
+    void EmitBursts(float from, float to);
+    Particle* Spawn();
+
+    std::vector<Particle> m_particles;
+    /// Where the emitter was when it last advanced in this cycle.
+    std::optional<vec3> m_lastPosition;
+    float m_cycleTime = 0;
+    /// The fraction of a particle that the rate still owes.
+    float m_owed = 0;
+    bool m_emitting = false;
+};
+
+} // namespace platform

@@ -1,0 +1,171 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include "platform/core/RunLocal.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/Simulation.h"
+#include "platform/scene/Engine.h"
+
+#include <glm/ext/matrix_transform.hpp>
+
+namespace platform {
+namespace {
+
+RunLocal<PhysicsWorld> s_world;
+
+std::uintptr_t AncestryOf(const SceneObject& object) {
+    std::uintptr_t digest = 1;
+    for (const SceneObject* parent = object.Parent(); parent; parent = parent->Parent())
+        digest = digest * 31 + reinterpret_cast<std::uintptr_t>(parent);
+    return digest;
+}
+
+/// False for NaN too.
+bool IsWithinReach(const Bounds& bounds) {
+    constexpr float kFarthest = 1e7f;
+    return glm::length(bounds.min) < kFarthest && glm::length(bounds.max) < kFarthest;
+}
+
+void TellBoth(const std::array<Handle<Collider>, 2>& pair, void (Component::*callback)(Collider&)) {
+    if (!pair[0] || !pair[1])
+        return;
+    PhysicsWorld::Tell(*pair[0], [&](Component& component) { (component.*callback)(*pair[1]); });
+    PhysicsWorld::Tell(*pair[1], [&](Component& component) { (component.*callback)(*pair[0]); });
+}
+
+} // namespace
+
+PhysicsWorld& PhysicsWorld::Instance() { return *s_world; }
+
+PhysicsWorld::PhysicsWorld() : m_simulation(std::make_unique<Simulation>(*this)) {
+    Engine::On(Phase::Physics).Add(this, &PhysicsWorld::Step);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::Add(ColliderProxy& proxy) {
+    proxy.id = ++m_lastId;
+    proxy.ancestry = 0;
+    MarkStale(proxy);
+}
+
+void PhysicsWorld::Remove(ColliderProxy& proxy) {
+    TreeOf(proxy).Remove(proxy);
+    m_carried.erase(proxy.id);
+    if (proxy.body)
+        m_simulation->Reshape(*proxy.body);
+}
+
+void PhysicsWorld::MarkStale(ColliderProxy& proxy) {
+    if (!std::exchange(proxy.stale, true))
+        m_stale.emplace_back(proxy.collider);
+}
+
+void PhysicsWorld::Relink(const SceneObject& object) {
+    for (const Collider* collider : object.GetAllInChildren<Collider>()) {
+        ProxyOf(*collider).ancestry = 0;
+        MarkStale(ProxyOf(*collider));
+    }
+}
+
+void PhysicsWorld::Refresh() {
+    if (m_stale.empty())
+        return;
+    for (const Handle<Collider>& collider : m_stale)
+        if (collider)
+            Update(ProxyOf(*collider));
+    m_stale.clear();
+    m_solids.Balance();
+    m_triggers.Balance();
+}
+
+void PhysicsWorld::Update(ColliderProxy& proxy) {
+    proxy.stale = false;
+    if (!proxy.collider.IsRunning())
+        return;
+    const SceneObject& object = proxy.collider.Object();
+    if (const std::uintptr_t ancestry = AncestryOf(object); std::exchange(proxy.ancestry, ancestry) != ancestry)
+        Link(proxy);
+
+    ++proxy.revision;
+    proxy.shape = proxy.collider.WorldShape();
+    proxy.bounds = geometry::BoundsOf(proxy.shape);
+    if (!IsWithinReach(proxy.bounds))
+        return TreeOf(proxy).Remove(proxy);
+    if (proxy.Surface())
+        proxy.mesh->Place(glm::translate(object.WorldMatrix(), proxy.collider.Center()));
+    TreeOf(proxy).Place(proxy);
+}
+
+void PhysicsWorld::Link(ColliderProxy& proxy) {
+    if (proxy.body)
+        m_simulation->Reshape(*proxy.body);
+    proxy.carrier = nullptr;
+    proxy.body = nullptr;
+    proxy.hitZone = false;
+    for (const SceneObject* object = &proxy.collider.Object(); object && !proxy.carrier; object = object->Parent()) {
+        const auto* character = object->Get<CharacterController>();
+        auto* body = object->Get<RigidBody>();
+        if (body && body->IsRunning())
+            proxy.body = body;
+        if (character || proxy.body)
+            proxy.carrier = object;
+        proxy.hitZone = character && character != &proxy.collider;
+    }
+    if (proxy.body)
+        m_simulation->Reshape(*proxy.body);
+    if (proxy.carrier)
+        m_carried[proxy.id] = &proxy;
+    else
+        m_carried.erase(proxy.id);
+}
+
+void PhysicsWorld::SetLayersCollide(int first, int second, bool collide) {
+    for (const auto& [layer, other] : {std::pair(first, second), std::pair(second, first)}) {
+        LayerMask& ignored = m_ignoredLayers[layer & 31];
+        ignored = collide ? ignored & ~LayerBit(other) : ignored | LayerBit(other);
+    }
+}
+
+void PhysicsWorld::Tell(const Collider& collider, const std::function<void(Component&)>& notify) {
+    const auto tellAll = [&](const SceneObject& object) {
+        // By index, since a callback may add components.
+        for (std::size_t i = 0, count = object.Components().size(); i < count; ++i)
+            Guarded([&] { notify(*object.Components()[i]); });
+    };
+    tellAll(collider.Object());
+    if (const auto& body = ProxyOf(collider).body; body && &body->Object() != &collider.Object())
+        tellAll(body->Object());
+}
+
+void PhysicsWorld::Step() {
+    Refresh();
+    m_simulation->Step();
+
+    Refresh();
+    const Overlaps before = std::exchange(m_overlaps, FindOverlaps());
+    for (const auto& [key, pair] : before)
+        if (!m_overlaps.contains(key))
+            TellBoth(pair, &Component::WhenTriggerLeft);
+    for (const auto& [key, pair] : m_overlaps)
+        if (!before.contains(key))
+            TellBoth(pair, &Component::WhenTriggerEntered);
+}
+
+PhysicsWorld::Overlaps PhysicsWorld::FindOverlaps() const {
+    Overlaps overlaps;
+    std::vector<ColliderProxy*> volumes;
+    for (const auto& [id, mover] : m_carried) {
+        if (!mover->leaf)
+            continue;
+        volumes.clear();
+        m_triggers.Collect(mover->bounds, volumes);
+        for (const ColliderProxy* volume : volumes)
+            if (volume->carrier != mover->carrier && LayersCollide(volume->Layer(), mover->Layer()) &&
+                geometry::Overlap(volume->shape, mover->shape))
+                overlaps[std::minmax(id, volume->id)] = {&volume->collider, &mover->collider};
+    }
+    return overlaps;
+}
+
+} // namespace platform

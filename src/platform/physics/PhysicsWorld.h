@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/physics/ColliderTree.h"
+
+#include <array>
+#include <map>
+
+namespace platform {
+
+class Simulation;
+
+/// All enabled colliders of one run, and the fixed step that moves bodies and reports triggers. A collider is only
+/// marked when its object moves, and is brought up to date by the next query, so scenery costs nothing per frame.
+/// Internal to the physics.
+class PhysicsWorld : public Tracked {
+public:
+    static PhysicsWorld& Instance();
+
+    PhysicsWorld();
+    ~PhysicsWorld();
+
+    static ColliderProxy& ProxyOf(const Collider& collider) { return *collider.m_proxy; }
+
+    void Add(ColliderProxy& proxy);
+    void Remove(ColliderProxy& proxy);
+    void MarkStale(ColliderProxy& proxy);
+    /// Has the colliders on and below the object look for their rigid body and character controller again.
+    void Relink(const SceneObject& object);
+    void Refresh();
+
+    const ColliderTree& Solids() const { return m_solids; }
+    const ColliderTree& TriggerVolumes() const { return m_triggers; }
+    Simulation& Bodies() { return *m_simulation; }
+
+    bool LayersCollide(int first, int second) const { return !(m_ignoredLayers[first & 31] & LayerBit(second)); }
+    void SetLayersCollide(int first, int second, bool collide);
+
+    /// Calls `notify` for each component of the collider's object and of its rigid body's. Throws nothing.
+    static void Tell(const Collider& collider, const std::function<void(Component&)>& notify);
+
+    vec3 gravity{0, -9.81f, 0};
+
+private:
+    using Overlaps = std::map<std::pair<std::uint64_t, std::uint64_t>, std::array<Handle<Collider>, 2>>;
+
+    ColliderTree& TreeOf(const ColliderProxy& proxy) { return proxy.collider.IsTrigger() ? m_triggers : m_solids; }
+    void Update(ColliderProxy& proxy);
+    void Link(ColliderProxy& proxy);
+    void Step();
+    Overlaps FindOverlaps() const;
+
+    ColliderTree m_solids;
+    ColliderTree m_triggers;
+    std::vector<Handle<Collider>> m_stale;
+    /// The colliders that have a carrier, by id.
+    std::map<std::uint64_t, ColliderProxy*> m_carried;
+    Overlaps m_overlaps;
+    std::unique_ptr<Simulation> m_simulation;
+    std::array<LayerMask, 32> m_ignoredLayers{};
+    std::uint64_t m_lastId = 0;
+};
+
+} // namespace platform
