@@ -2,7 +2,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/graphics/Renderer.h"
 
 #include <memory>
 #include <optional>
@@ -10,8 +10,6 @@
 #include <vector>
 
 namespace platform {
-
-class Mesh;
 
 /// A constant, or a value drawn evenly between two bounds for each particle.
 struct ParticleRange {
@@ -87,6 +85,7 @@ struct ParticleSettings {
     /// Draws a streak behind the particle, as long as the way it travels in this many seconds.
     float streak = 0;
     /// Draws this small mesh, scaled by the size and turned by the particle's rotation, instead of a flat shape.
+    /// Unless additive it is lit and opaque, and fades by shrinking.
     std::shared_ptr<const Mesh> mesh{};
 };
 
@@ -109,9 +108,9 @@ struct Particle {
 /// sees are drawn together. The object's scale scales the effect. Disabling removes the particles.
 ///
 ///     object.Add<ParticleEmitter>(ParticleSettings{.bursts = {{8, 12}}, .coneAngle = 25, .speed = {3, 6}});
-class ParticleEmitter : public Component {
+class ParticleEmitter : public BatchedRenderer {
 public:
-    explicit ParticleEmitter(ParticleSettings initial = {}) : settings(std::move(initial)) {}
+    explicit ParticleEmitter(ParticleSettings initial = {});
 
     /// Starts a cycle of emission unless one is running.
     void Play();
@@ -133,6 +132,8 @@ public:
     /// Moves time on. The engine does this every frame; call it to show an effect already under way.
     void Advance(float seconds);
 
+    Bounds WorldBounds() const override;
+
     /// May be changed at any time.
     ParticleSettings settings;
     /// Off, neither the rate nor the bursts emit, while the cycle runs on.
@@ -143,6 +144,9 @@ protected:
     void WhenDisabled() override;
 
 private:
+    void BuildGeometry(const View& view, MeshData& batch) override;
+    void ChooseMaterial();
+    mat4 ParticleSpace() const;
     void MoveParticles(float seconds);
     void RunCycle(float seconds);
     void EmitByRate(float seconds);
@@ -150,6 +154,8 @@ private:
     Particle* Spawn();
 
     std::vector<Particle> m_particles;
+    /// How many at the end of the list Emit has added since the last advance: each is drawn once before it ages.
+    std::size_t m_newborn = 0;
     /// Where the emitter was when it last advanced in this cycle.
     std::optional<vec3> m_lastPosition;
     float m_cycleTime = 0;

@@ -1,0 +1,217 @@
+#include "platform/particles/ParticleEmitter.h"
+
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/particles/ParticleDrawing.h"
+#include "platform/scene/Engine.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+float Draw(ParticleRange range) { return Random::Shared().Range(range.min, range.max); }
+
+/// The scale that a transform applies to sizes and speeds.
+float UniformScale(const mat4& transform) { return glm::length(vec3(transform[0])); }
+
+Ray DrawLaunch(const ParticleSettings& settings) {
+    Random& random = Random::Shared();
+    if (settings.shape == EmissionShape::Cone) {
+        const vec2 spot = random.InCircle();
+        const float tilt = glm::radians(settings.coneAngle) * glm::length(spot);
+        return {vec3(spot * settings.radius, 0), vec3(Normalized(spot) * std::sin(tilt), std::cos(tilt))};
+    }
+    if (settings.shape == EmissionShape::Ring || settings.shape == EmissionShape::RingOut) {
+        const vec3 outwards = AroundAxis(random.Range(0.0f, 360.0f), kUp) * kForward;
+        return {outwards * settings.radius, settings.shape == EmissionShape::Ring ? kUp : outwards};
+    }
+    vec3 spot = random.InSphere();
+    if (settings.shape == EmissionShape::Hemisphere)
+        spot.y = std::abs(spot.y);
+    return {spot * settings.radius, Normalized(spot)};
+}
+
+} // namespace
+
+ParticleEmitter::ParticleEmitter(ParticleSettings initial) : settings(std::move(initial)) {
+    castsShadows = false;
+    receivesShadows = false;
+}
+
+void ParticleEmitter::Play() {
+    if (std::exchange(m_emitting, true))
+        return;
+    m_cycleTime = 0;
+    m_owed = 0;
+    m_lastPosition.reset();
+}
+
+void ParticleEmitter::Emit(int count) {
+    for (int i = 0; i < count && Spawn(); ++i)
+        ++m_newborn;
+}
+
+vec3 ParticleEmitter::Drift() const {
+    if (!settings.drift)
+        return vec3(0);
+    if (settings.driftInWorld == settings.worldSpace)
+        return *settings.drift;
+    return (settings.worldSpace ? Object().Rotation() : glm::inverse(Object().Rotation())) * *settings.drift;
+}
+
+void ParticleEmitter::Advance(float seconds) {
+    if (!IsPlaying())
+        return;
+    MoveParticles(seconds);
+    if (m_emitting)
+        RunCycle(seconds);
+    ChooseMaterial();
+}
+
+void ParticleEmitter::WhenEnabled() {
+    ChooseMaterial();
+    BatchedRenderer::WhenEnabled();
+    Engine::On(Phase::Effects).Add(this, [this] { Advance(Time::Delta()); });
+    if (settings.playOnEnable)
+        Play();
+}
+
+void ParticleEmitter::WhenDisabled() {
+    BatchedRenderer::WhenDisabled();
+    Engine::On(Phase::Effects).Remove(this);
+    m_particles.clear();
+    m_newborn = 0;
+    m_emitting = false;
+}
+
+void ParticleEmitter::ChooseMaterial() {
+    if (const MaterialPtr& material = ParticleMaterial(settings); material != GetMaterial())
+        SetMaterial(material);
+}
+
+void ParticleEmitter::MoveParticles(float seconds) {
+    const vec3 drift = Drift();
+    const vec3 down = settings.worldSpace ? -kUp : glm::inverse(Object().Rotation()) * -kUp;
+    const vec3 pull = down * (settings.gravity * seconds);
+    const float speedKept = std::exp(-settings.drag * seconds);
+    for (Particle& particle : Particles().first(m_particles.size() - std::exchange(m_newborn, 0))) {
+        particle.remaining -= seconds;
+        particle.velocity = particle.velocity * speedKept + pull;
+        particle.position += (particle.velocity + drift) * seconds;
+        particle.rotation += (settings.mesh ? vec3(0.7f, 0.4f, 1) : vec3(0, 0, 1)) * (particle.spin * seconds);
+    }
+    std::erase_if(m_particles, [](const Particle& particle) { return !(particle.remaining > 0); });
+}
+
+void ParticleEmitter::RunCycle(float seconds) {
+    const float duration = std::max(settings.duration, 0.001f);
+    const float from = m_cycleTime;
+    m_cycleTime += seconds;
+    if (emissionEnabled) {
+        EmitByRate(settings.loop ? seconds : std::min(seconds, duration - from));
+        EmitBursts(from, m_cycleTime);
+    }
+    m_lastPosition = Object().Position();
+    if (m_cycleTime < duration)
+        return;
+    m_emitting = settings.loop;
+    m_cycleTime = Wrap(m_cycleTime, duration);
+    if (m_emitting && emissionEnabled)
+        EmitBursts(0, m_cycleTime);
+}
+
+/// Spreads the particles over the frame, so that a fast emitter leaves a trail instead of clumps.
+void ParticleEmitter::EmitByRate(float seconds) {
+    m_owed = glm::clamp(m_owed + settings.rate * seconds, 0.0f, static_cast<float>(settings.maxParticles));
+    const float count = std::floor(m_owed);
+    m_owed -= count;
+    const vec3 wayBack = settings.worldSpace && m_lastPosition ? *m_lastPosition - Object().Position() : vec3(0);
+    for (int left = static_cast<int>(count); left-- > 0;) {
+        Particle* particle = Spawn();
+        if (!particle)
+            return;
+        const float earlier = static_cast<float>(left) / count;
+        particle->position += (wayBack + (particle->velocity + Drift()) * seconds) * earlier;
+    }
+}
+
+void ParticleEmitter::EmitBursts(float from, float to) {
+    for (const ParticleBurst& burst : settings.bursts) {
+        if (burst.time < from || burst.time >= to)
+            continue;
+        for (int left = Random::Shared().Range(burst.minCount, burst.maxCount + 1); left > 0; --left)
+            Spawn();
+    }
+}
+
+/// Null when there is no room for another.
+Particle* ParticleEmitter::Spawn() {
+    if (ParticleCount() >= settings.maxParticles)
+        return nullptr;
+    const Ray launch = DrawLaunch(settings);
+    Particle particle{.position = launch.origin,
+                      .velocity = launch.direction * Draw(settings.speed),
+                      .spin = Draw(settings.spin),
+                      .size = Draw(settings.size),
+                      .color = settings.color,
+                      .lifetime = Draw(settings.lifetime) * settings.lifetimeScale};
+    particle.remaining = particle.lifetime;
+    if (settings.worldSpace) {
+        const mat4& world = Object().WorldMatrix();
+        particle.position = TransformPoint(world, particle.position);
+        particle.velocity = vec3(world * vec4(particle.velocity, 0));
+        particle.size *= UniformScale(world);
+        if (settings.mesh)
+            particle.rotation = Object().Euler();
+    }
+    if (particle.spin != 0)
+        particle.rotation.z = Random::Shared().Range(0.0f, 360.0f);
+    return &m_particles.emplace_back(particle);
+}
+
+mat4 ParticleEmitter::ParticleSpace() const { return settings.worldSpace ? mat4(1) : Object().WorldMatrix(); }
+
+Bounds ParticleEmitter::WorldBounds() const {
+    if (m_particles.empty())
+        return {Object().Position(), Object().Position()};
+    float reach = std::max(settings.growth, 1.0f);
+    if (settings.mesh)
+        reach *= glm::length(glm::max(-settings.mesh->LocalBounds().min, settings.mesh->LocalBounds().max));
+    const vec3 drift = Drift();
+    Bounds bounds{m_particles.front().position, m_particles.front().position};
+    for (const Particle& particle : m_particles) {
+        bounds = bounds.Joined(Bounds{particle.position, particle.position}.Grown(particle.size * reach));
+        bounds.Include(particle.position - (particle.velocity + drift) * settings.streak);
+    }
+    return settings.worldSpace ? bounds : bounds.Transformed(ParticleSpace());
+}
+
+void ParticleEmitter::BuildGeometry(const View& view, MeshData& batch) {
+    const mat4 space = ParticleSpace();
+    const float scale = UniformScale(space);
+    const vec3 drift = Drift();
+    for (const Particle& particle : m_particles) {
+        if (!(particle.remaining > 0))
+            continue;
+        const float age = std::max(particle.lifetime - particle.remaining, 0.0f);
+        const float progress = age / particle.lifetime;
+        const float presence = settings.fadeOut ? Clamp01(2 - 2 * progress) : 1;
+        const float size = particle.size * glm::mix(1.0f, settings.growth, progress);
+        Color color = Lerp(particle.color, settings.endColor.value_or(particle.color), progress);
+        color.a *= presence;
+
+        if (settings.mesh) {
+            const vec3 meshScale(settings.additive ? size : size * presence);
+            AddMeshParticle(batch, *settings.mesh, space * Compose(particle.position, FromEuler(particle.rotation), meshScale),
+                            color);
+            continue;
+        }
+        const vec3 tail = (particle.velocity + drift) * -std::min(settings.streak, age);
+        AddFlatParticle(batch, view,
+                        {TransformPoint(space, particle.position), vec3(space * vec4(tail, 0)), size * scale,
+                         particle.rotation.z, color, settings.look});
+    }
+}
+
+} // namespace platform
