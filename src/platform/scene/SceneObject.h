@@ -2,6 +2,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
+#include "platform/core/Signal.h"
 
 #include <memory>
 #include <string>
@@ -115,6 +116,9 @@ public:
         WorldMatrix();
         return m_version;
     }
+    /// Raised when the world transform goes out of date, and then not again until it has been read. Listeners only
+    /// take a note: the rest of the hierarchy has not heard yet.
+    Signal<>& Moved() { return m_movedSignal; }
 
     /// Outside a BuildScope, on an active object, the creation and enable callbacks run before this returns.
     template <class T, class... Args>
@@ -208,6 +212,7 @@ private:
     mutable quat m_worldRotation = kNoRotation;
     mutable std::uint32_t m_version = 0;
     mutable bool m_moved = true;
+    Signal<> m_movedSignal;
     std::size_t m_storeIndex = 0;
     int m_layer = 0;
     bool m_active = true;
