@@ -42,7 +42,9 @@ constexpr Bar kBars[] = {
 
 constexpr float kBarSeconds = kEighth * kEighthsPerBar;
 
-float Hertz(int note) { return 440 * std::exp2(static_cast<float>(note - 69) / 12); }
+float Hertz(int note) {
+    return 440 * std::exp2(static_cast<float>(note - 69) / 12);
+}
 
 void Pluck(Synth& synth, Wave wave, int note, float start, float seconds, float gain) {
     synth.Add({wave, Hertz(note), Hertz(note), seconds, gain, start, 0.006f, 4});

@@ -85,7 +85,7 @@ float LengthOf(const Recipe& recipe) {
 
 /// Takes differ in their noise and by a few percent in pitch, so that a burst does not sound stamped out.
 SoundClipPtr MakeTake(const Recipe& recipe, int take) {
-    constexpr float kDetune[] = {1, 0.94f, 1.06f, 0.89f};
+    static constexpr float kDetune[] = {1, 0.94f, 1.06f, 0.89f};
     return std::make_shared<SoundClip>(recipe.name, LengthOf(recipe), [recipe, take](std::span<float> samples) {
         Synth synth(samples, static_cast<std::uint32_t>(static_cast<int>(recipe.id) * 8 + take + 1));
         for (SoundLayer layer : recipe.layers) {
@@ -112,8 +112,12 @@ platform::RunLocal<Library> s_library;
 
 } // namespace
 
-const std::vector<SoundClipPtr>& GetSoundTakes(SoundId id) { return s_library->takes.at(id); }
+const std::vector<SoundClipPtr>& GetSoundTakes(SoundId id) {
+    return s_library->takes.at(id);
+}
 
-SoundClipPtr GetSound(SoundId id) { return GetSoundTakes(id).front(); }
+SoundClipPtr GetSound(SoundId id) {
+    return GetSoundTakes(id).front();
+}
 
 } // namespace qv::content

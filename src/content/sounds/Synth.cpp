@@ -13,7 +13,9 @@ namespace {
 constexpr float kRate = platform::SoundClip::kSampleRate;
 constexpr float kReleaseSeconds = 0.02f;
 
-std::size_t SampleCount(float seconds) { return static_cast<std::size_t>(seconds * kRate); }
+std::size_t SampleCount(float seconds) {
+    return static_cast<std::size_t>(seconds * kRate);
+}
 
 float Advance(float phase, float hertz) {
     phase += hertz / kRate;

@@ -89,7 +89,9 @@ void Animator::SetLayerWeight(std::size_t layer, float weight) {
         m_layers[layer].weight = Clamp01(weight);
 }
 
-float Animator::LayerWeight(std::size_t layer) const { return layer < m_layers.size() ? m_layers[layer].weight : 0; }
+float Animator::LayerWeight(std::size_t layer) const {
+    return layer < m_layers.size() ? m_layers[layer].weight : 0;
+}
 
 bool Animator::Play(std::string_view state) {
     for (Layer& layer : m_layers) {
@@ -214,7 +216,8 @@ void Animator::BlendLayer(const Layer& layer) {
         const AnimationClipPtr& clip = layer.StateOf(playback).clip;
         if (!clip || playback.weight <= 0)
             continue;
-        const auto phase = static_cast<float>(clip->Loops() ? glm::fract(playback.phase) : std::min(playback.phase, 1.0));
+        const auto phase =
+            static_cast<float>(clip->Loops() ? glm::fract(playback.phase) : std::min(playback.phase, 1.0));
         for (std::size_t track = 0; track < clip->Tracks().size(); ++track) {
             Joint& joint = m_joints[layer.joints[playback.state][track]];
             joint.layerShare += playback.weight;
@@ -225,8 +228,8 @@ void Animator::BlendLayer(const Layer& layer) {
     for (Joint& joint : m_joints) {
         const float share = std::exchange(joint.layerShare, 0.0f) * layer.weight;
         if (share > 0)
-            joint.pose =
-                Blend(joint.pose, layer.source->additive ? Combine(joint.pose, joint.layerPose) : joint.layerPose, share);
+            joint.pose = Blend(joint.pose,
+                               layer.source->additive ? Combine(joint.pose, joint.layerPose) : joint.layerPose, share);
     }
 }
 

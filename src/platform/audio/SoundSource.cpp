@@ -12,7 +12,9 @@ namespace {
 
 constexpr float kInaudible = 0.002f;
 
-float PitchOf(const SoundSource& source) { return source.pitch > 0.01f ? std::min(source.pitch, 8.0f) : 0.01f; }
+float PitchOf(const SoundSource& source) {
+    return source.pitch > 0.01f ? std::min(source.pitch, 8.0f) : 0.01f;
+}
 
 /// Keeps time for every playing source and gives the device's voices to the loudest.
 class Mixer : public Tracked {
@@ -133,34 +135,54 @@ RunLocal<Mixer> s_mixer;
 
 } // namespace
 
-void SoundDevice::Use(std::unique_ptr<SoundDevice> device) { s_mixer->SetDevice(std::move(device)); }
+void SoundDevice::Use(std::unique_ptr<SoundDevice> device) {
+    s_mixer->SetDevice(std::move(device));
+}
 
 void SoundSource::Play() {
     if (clip && IsRunning())
         s_mixer->Start(*this);
 }
 
-void SoundSource::Stop() { s_mixer->Stop(*this, Mixer::Ending::Cut); }
+void SoundSource::Stop() {
+    s_mixer->Stop(*this, Mixer::Ending::Cut);
+}
 
-bool SoundSource::IsPlaying() const { return s_mixer->IsPlaying(*this); }
+bool SoundSource::IsPlaying() const {
+    return s_mixer->IsPlaying(*this);
+}
 
 void SoundSource::WhenEnabled() {
     if (playOnEnable)
         Play();
 }
 
-void SoundSource::WhenDisabled() { s_mixer->Stop(*this, Mixer::Ending::RingOut); }
+void SoundSource::WhenDisabled() {
+    s_mixer->Stop(*this, Mixer::Ending::RingOut);
+}
 
-float SoundListener::Volume() { return s_mixer->volume; }
+float SoundListener::Volume() {
+    return s_mixer->volume;
+}
 
-void SoundListener::SetVolume(float volume) { s_mixer->volume = Clamp01(volume); }
+void SoundListener::SetVolume(float volume) {
+    s_mixer->volume = Clamp01(volume);
+}
 
-bool SoundListener::IsPaused() { return s_mixer->paused; }
+bool SoundListener::IsPaused() {
+    return s_mixer->paused;
+}
 
-void SoundListener::SetPaused(bool paused) { s_mixer->paused = paused; }
+void SoundListener::SetPaused(bool paused) {
+    s_mixer->paused = paused;
+}
 
-void SoundListener::WhenEnabled() { s_mixer->listeners.push_back(this); }
+void SoundListener::WhenEnabled() {
+    s_mixer->listeners.push_back(this);
+}
 
-void SoundListener::WhenDisabled() { std::erase(s_mixer->listeners, this); }
+void SoundListener::WhenDisabled() {
+    std::erase(s_mixer->listeners, this);
+}
 
 } // namespace platform

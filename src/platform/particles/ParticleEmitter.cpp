@@ -10,10 +10,14 @@
 namespace platform {
 namespace {
 
-float Draw(ParticleRange range) { return Random::Shared().Range(range.min, range.max); }
+float Draw(ParticleRange range) {
+    return Random::Shared().Range(range.min, range.max);
+}
 
 /// The scale that a transform applies to sizes and speeds.
-float UniformScale(const mat4& transform) { return glm::length(vec3(transform[0])); }
+float UniformScale(const mat4& transform) {
+    return glm::length(vec3(transform[0]));
+}
 
 Ray DrawLaunch(const ParticleSettings& settings) {
     Random& random = Random::Shared();
@@ -170,7 +174,9 @@ Particle* ParticleEmitter::Spawn() {
     return &m_particles.emplace_back(particle);
 }
 
-mat4 ParticleEmitter::ParticleSpace() const { return settings.worldSpace ? mat4(1) : Object().WorldMatrix(); }
+mat4 ParticleEmitter::ParticleSpace() const {
+    return settings.worldSpace ? mat4(1) : Object().WorldMatrix();
+}
 
 Bounds ParticleEmitter::WorldBounds() const {
     if (m_particles.empty())
@@ -203,8 +209,8 @@ void ParticleEmitter::BuildGeometry(const View& view, MeshData& batch) {
 
         if (settings.mesh) {
             const vec3 meshScale(settings.additive ? size : size * presence);
-            AddMeshParticle(batch, *settings.mesh, space * Compose(particle.position, FromEuler(particle.rotation), meshScale),
-                            color);
+            AddMeshParticle(batch, *settings.mesh,
+                            space * Compose(particle.position, FromEuler(particle.rotation), meshScale), color);
             continue;
         }
         const vec3 tail = (particle.velocity + drift) * -std::min(settings.streak, age);

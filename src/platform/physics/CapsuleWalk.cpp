@@ -12,7 +12,9 @@ constexpr float kNoMotion = 1e-5f;
 constexpr int kMaxSlides = 4;
 constexpr int kMaxEscapes = 4;
 
-vec3 Level(vec3 value) { return {value.x, 0, value.z}; }
+vec3 Level(vec3 value) {
+    return {value.x, 0, value.z};
+}
 
 struct Impact {
     float fraction;

@@ -23,7 +23,9 @@ void Collider::SetCenter(vec3 center) {
     Reshape();
 }
 
-RigidBody* Collider::AttachedBody() const { return Object().GetInParents<RigidBody>(); }
+RigidBody* Collider::AttachedBody() const {
+    return Object().GetInParents<RigidBody>();
+}
 
 void Collider::WhenEnabled() {
     PhysicsWorld& world = PhysicsWorld::Instance();
@@ -43,7 +45,8 @@ void Collider::Reshape() {
 }
 
 geometry::Box Collider::WorldBox(vec3 center, vec3 size) const {
-    return {Object().ToWorld(center), glm::mat3_cast(Object().Rotation()), glm::abs(size * Object().WorldScale()) / 2.0f};
+    return {Object().ToWorld(center), glm::mat3_cast(Object().Rotation()),
+            glm::abs(size * Object().WorldScale()) / 2.0f};
 }
 
 geometry::Capsule Collider::WorldCapsule(float radius, float height) const {
@@ -55,14 +58,18 @@ geometry::Capsule Collider::WorldCapsule(float radius, float height) const {
     return {middle - reach, middle + reach, worldRadius};
 }
 
-BoxCollider::BoxCollider(vec3 size, vec3 center) : m_size(size) { SetCenter(center); }
+BoxCollider::BoxCollider(vec3 size, vec3 center) : m_size(size) {
+    SetCenter(center);
+}
 
 void BoxCollider::SetSize(vec3 size) {
     m_size = size;
     Reshape();
 }
 
-SphereCollider::SphereCollider(float radius, vec3 center) : m_radius(radius) { SetCenter(center); }
+SphereCollider::SphereCollider(float radius, vec3 center) : m_radius(radius) {
+    SetCenter(center);
+}
 
 void SphereCollider::SetRadius(float radius) {
     m_radius = radius;
@@ -89,6 +96,8 @@ void MeshCollider::SetTriangles(std::span<const vec3> positions, std::span<const
     Reshape();
 }
 
-geometry::Convex MeshCollider::WorldShape() const { return WorldBox(Center() + m_bounds.Center(), m_bounds.Size()); }
+geometry::Convex MeshCollider::WorldShape() const {
+    return WorldBox(Center() + m_bounds.Center(), m_bounds.Size());
+}
 
 } // namespace platform

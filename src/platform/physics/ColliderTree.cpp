@@ -10,9 +10,13 @@ namespace {
 /// A collider that moves gets this much room, so that it is not sorted in anew every frame.
 constexpr float kRoomToMove = 0.75f;
 
-btDbvtVolume VolumeOf(const Bounds& bounds) { return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max)); }
+btDbvtVolume VolumeOf(const Bounds& bounds) {
+    return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
+}
 
-ColliderProxy& ProxyOf(const btDbvtNode& leaf) { return *static_cast<ColliderProxy*>(leaf.data); }
+ColliderProxy& ProxyOf(const btDbvtNode& leaf) {
+    return *static_cast<ColliderProxy*>(leaf.data);
+}
 
 void CollectBelow(const btDbvtNode& node, const btDbvtVolume& volume, const Bounds& region,
                   std::vector<ColliderProxy*>& found) {

@@ -52,7 +52,9 @@ std::vector<Collider*> Physics::OverlapSphere(vec3 center, float radius, LayerMa
     return found;
 }
 
-vec3 Physics::Gravity() { return PhysicsWorld::Instance().gravity; }
+vec3 Physics::Gravity() {
+    return PhysicsWorld::Instance().gravity;
+}
 
 void Physics::SetGravity(vec3 gravity) {
     if (IsFinite(gravity))
@@ -63,6 +65,8 @@ void Physics::SetLayersCollide(int first, int second, bool collide) {
     PhysicsWorld::Instance().SetLayersCollide(first, second, collide);
 }
 
-bool Physics::LayersCollide(int first, int second) { return PhysicsWorld::Instance().LayersCollide(first, second); }
+bool Physics::LayersCollide(int first, int second) {
+    return PhysicsWorld::Instance().LayersCollide(first, second);
+}
 
 } // namespace platform

@@ -35,7 +35,9 @@ void TellBoth(const std::array<Handle<Collider>, 2>& pair, void (Component::*cal
 
 } // namespace
 
-PhysicsWorld& PhysicsWorld::Instance() { return *s_world; }
+PhysicsWorld& PhysicsWorld::Instance() {
+    return *s_world;
+}
 
 PhysicsWorld::PhysicsWorld() : m_simulation(std::make_unique<Simulation>(*this)) {
     Engine::On(Phase::Physics).Add(this, &PhysicsWorld::Step);

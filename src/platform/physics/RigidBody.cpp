@@ -15,9 +15,13 @@ void RigidBody::SetKinematic(bool kinematic) {
         PhysicsWorld::Instance().Bodies().Enlist(*this);
 }
 
-void RigidBody::SetVelocity(vec3 velocity) { SetMotion(m_velocity, velocity); }
+void RigidBody::SetVelocity(vec3 velocity) {
+    SetMotion(m_velocity, velocity);
+}
 
-void RigidBody::SetAngularVelocity(vec3 velocity) { SetMotion(m_spin, velocity); }
+void RigidBody::SetAngularVelocity(vec3 velocity) {
+    SetMotion(m_spin, velocity);
+}
 
 void RigidBody::SetMotion(vec3& motion, vec3 value) {
     if (m_kinematic || !IsFinite(value))

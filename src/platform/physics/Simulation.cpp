@@ -41,7 +41,9 @@ PlacedShape MakeShape(const geometry::Convex& convex) {
             ToBullet(middle, Facing(axis)), radius};
 }
 
-btVector3 Limited(vec3 velocity) { return ToBullet(glm::clamp(velocity, -kFastest, kFastest)); }
+btVector3 Limited(vec3 velocity) {
+    return ToBullet(glm::clamp(velocity, -kFastest, kFastest));
+}
 
 } // namespace
 

@@ -19,8 +19,12 @@ void ConstRotation::UpdateRotation() {
         Object().SetLocalEuler(vEl + vAngl * (Time::Now() - fOldTime));
 }
 
-void AnimationHide::WhenStarted() { CallEvery(m_fTime, m_fTime, &AnimationHide::AnimateHide); }
+void AnimationHide::WhenStarted() {
+    CallEvery(m_fTime, m_fTime, &AnimationHide::AnimateHide);
+}
 
-void AnimationHide::AnimateHide() { m_content->SetActive(!m_content->IsActiveInScene()); }
+void AnimationHide::AnimateHide() {
+    m_content->SetActive(!m_content->IsActiveInScene());
+}
 
 } // namespace qv::Utils
