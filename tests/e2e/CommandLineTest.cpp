@@ -1,0 +1,37 @@
+#include "support/GameProcess.h"
+
+#include <gmock/gmock.h>
+
+namespace qv {
+namespace {
+
+TEST(CommandLine, AnswersAndRefusesWithoutStartingTheGame) {
+    const struct {
+        std::vector<std::string> arguments;
+        int exitCode;
+        const char* output;
+    } cases[] = {
+        {{"--version"}, 0, "Quorvane 1.0"},
+        {{"--help"}, 0, "--data-dir DIR"},
+        {{"--fly"}, 2, "--fly"},
+        {{"--settings", "/nowhere/settings.json"}, 2, "/nowhere/settings.json"},
+    };
+    for (const auto& [arguments, exitCode, output] : cases) {
+        GameProcess game(arguments);
+        EXPECT_EQ(game.Wait(), exitCode) << arguments[0];
+        EXPECT_THAT(game.Output(), testing::HasSubstr(output));
+        if (exitCode != 0) {
+            EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
+        }
+    }
+}
+
+TEST(CommandLine, TerminationIsAnOrderlyQuit) {
+    GameProcess game({});
+    ASSERT_TRUE(game.ReadUntil("Quorvane 1.0")) << game.Output();
+    game.Terminate();
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+}
+
+} // namespace
+} // namespace qv
