@@ -62,9 +62,9 @@ void DrawScreen(std::span<const ScreenVertex> vertices, std::span<const std::uin
                 const MaterialPtr& material = {});
 
 /// An RGBA8 target with its alpha. Without a GL context, a transparent picture of the right size.
-Image ReadPixels(const RenderTexturePtr& source);
+Bitmap ReadPixels(const RenderTexturePtr& source);
 /// The screen, opaque; complete at the end of a frame. Without a GL context, a black picture of the right size.
-Image ReadScreen();
+Bitmap ReadScreen();
 /// Saves the screen as a PNG once the current frame is drawn; a failure is logged.
 void CaptureScreen(std::filesystem::path path);
 

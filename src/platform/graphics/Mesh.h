@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/GpuObject.h"
-#include "platform/graphics/Image.h"
 
 #include <memory>
 #include <span>

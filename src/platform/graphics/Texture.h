@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/GpuObject.h"
-#include "platform/graphics/Image.h"
 
 #include <memory>
 
@@ -29,7 +29,7 @@ using RenderTexturePtr = std::shared_ptr<RenderTexture>;
 /// so it works without a GL context. Shared by whoever uses it; main thread only.
 class Texture {
 public:
-    static TexturePtr Create(const Image& image, TextureFilter filter = TextureFilter::Bilinear,
+    static TexturePtr Create(const Bitmap& bitmap, TextureFilter filter = TextureFilter::Bilinear,
                              TextureWrap wrap = TextureWrap::Clamp);
     /// All zeroes, to be filled by SetPixels.
     static TexturePtr Create(int width, int height, TextureFormat format);
@@ -47,8 +47,8 @@ public:
     /// Replaces `area` with tightly packed rows in the texture's format, lowest row first. Only the changed rows are
     /// sent again. Throws Failure when the area or the byte count does not fit.
     void SetPixels(const PixelRect& area, std::span<const std::uint8_t> bytes);
-    /// The same for an RGBA8 texture, with the image's bottom left corner at (x, y).
-    void SetPixels(int x, int y, const Image& image);
+    /// The same for an RGBA8 texture, with the bitmap's bottom left corner at (x, y).
+    void SetPixels(int x, int y, const Bitmap& bitmap);
     /// What was set, lowest row first; empty for a render texture.
     std::span<const std::uint8_t> Bytes() const { return m_bytes; }
 

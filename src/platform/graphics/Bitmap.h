@@ -34,10 +34,10 @@ struct PixelRect {
 };
 
 /// A picture in main memory. Row 0 is the bottom one, like the screen's. A plain value.
-class Image {
+class Bitmap {
 public:
-    Image() = default;
-    Image(int width, int height, Color32 fill = {0, 0, 0, 0});
+    Bitmap() = default;
+    Bitmap(int width, int height, Color32 fill = {0, 0, 0, 0});
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
@@ -48,7 +48,7 @@ public:
     std::span<const Color32> Pixels() const { return m_pixels; }
 
     /// Half the size each way. Colours are weighted by their alpha, so edges get no dark fringe.
-    Image Halved() const;
+    Bitmap Halved() const;
 
     /// Replaces any file of that name. Throws Failure when it cannot be written.
     void SavePng(const std::filesystem::path& path) const;
