@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/core/Failure.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <span>
-#include <stdexcept>
+
 #include <vector>
 
 namespace qv {
@@ -12,9 +14,9 @@ using Bytes = std::vector<uint8_t>;
 using ByteSpan = std::span<const uint8_t>;
 
 /// The bytes are not what their reader expects.
-class DecodeError : public std::runtime_error {
+class DecodeError : public Failure {
 public:
-    using std::runtime_error::runtime_error;
+    using Failure::Failure;
 };
 
 /// Appends to a buffer of its own, which starts at 64 bytes and grows.

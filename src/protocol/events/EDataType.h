@@ -1,13 +1,13 @@
 #pragma once
 
-#include "protocol/values/NamedEnum.h"
+#include "platform/core/EnumName.h"
+
+#include <cstdint>
 
 namespace qv::MMO::Common::Events {
 
 /// The event code. 18 and 19 have no record.
-// clang-format off
-QV_NAMED_ENUM(EDataType, uint8_t,
-    NewObjectInVisibleArea = 0,
+enum class EDataType : uint8_t { NewObjectInVisibleArea = 0,
     ItemDestroyed = 1,
     ItemSubscribed = 2,
     ItemUnsubscribed = 3,
@@ -47,7 +47,10 @@ QV_NAMED_ENUM(EDataType, uint8_t,
     ItemChangeWeaponInSlot = 37,
     ItemWeaponChangeState = 38,
     Sv2Cl_DamageInfo = 39,
-    COUNT = 40);
-// clang-format on
+    COUNT = 40, };
+
+inline std::string ToString(EDataType value) {
+return EnumName(value);
+}
 
 } // namespace qv::MMO::Common::Events

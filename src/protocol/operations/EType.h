@@ -1,14 +1,14 @@
 #pragma once
 
-#include "protocol/values/NamedEnum.h"
+#include "platform/core/EnumName.h"
+
+#include <cstdint>
 
 namespace qv::MMO::Common::Operations {
 
 /// The operation code; 12, 37 and 60 are reserved. A prefix gives the direction: Cl client, Rc lobby, Sv game server,
 /// Cmd command tool.
-// clang-format off
-QV_NAMED_ENUM(EType, uint8_t,
-    Login = 0,
+enum class EType : uint8_t { Login = 0,
     EnterToWorld = 1,
     ExitWorld = 2,
     Move = 3,
@@ -66,7 +66,10 @@ QV_NAMED_ENUM(EType, uint8_t,
     Cl2Rc_DeleteFriend = 57,
     Cl2Sv_DropWeapon = 58,
     Cl2Rc_ConsumeWeapon = 59,
-    Cl2Rc_GetBundles = 61);
-// clang-format on
+    Cl2Rc_GetBundles = 61, };
+
+inline std::string ToString(EType value) {
+return EnumName(value);
+}
 
 } // namespace qv::MMO::Common::Operations

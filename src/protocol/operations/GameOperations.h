@@ -147,7 +147,7 @@ struct TryPickUp : Operation<EType::TryPickUp> {
 
 /// An action of a bot that this client controls.
 struct Cl2Sv_AiRequest : Operation<EType::Cl2Sv_AiRequest> {
-    QV_NESTED_ENUM(EAiReqType, uint8_t, eATTACK, eMOVE, eALT_ATTACK, eEXPLOSION);
+    enum class EAiReqType : uint8_t { eATTACK, eMOVE, eALT_ATTACK, eEXPLOSION };
 
     struct Request : Record<Request> {
         int32_t m_itemId = 0;

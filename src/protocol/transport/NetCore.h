@@ -54,4 +54,7 @@ public:
     static Common::Utils::ILogger& Log();
 };
 
+/// Where a failure was thrown if it remembers that, otherwise where it was caught.
+std::string TraceOf(const std::exception& failure);
+
 } // namespace qv::MMO::Network

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Callback.h"
+#include "platform/core/Signal.h"
 #include "protocol/operations/Operation.h"
 
 #include <map>
@@ -61,7 +61,7 @@ private:
 
     int m_iNextOperationId = 0;
     ServerPeer& m_peer;
-    std::recursive_mutex m_locker;
+    std::mutex m_locker;
     OperationTable m_arOperations{*this};
     std::map<int, ActiveOperationData> m_arActiveOperations;
 };

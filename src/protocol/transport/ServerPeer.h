@@ -2,6 +2,8 @@
 
 #include "protocol/transport/Packets.h"
 
+#include <mutex>
+
 namespace platform {
 class UdpHost;
 class UdpLink;
@@ -10,7 +12,11 @@ class UdpLink;
 namespace qv::MMO::Network {
 
 /// The transport reports a time-out as Disconnect too.
-QV_NAMED_ENUM(StatusCode, int32_t, Connect, Disconnect, TimeoutDisconnect);
+enum class StatusCode : int32_t { Connect, Disconnect, TimeoutDisconnect };
+
+inline std::string ToString(StatusCode value) {
+return EnumName(value);
+}
 
 /// Called from ServerPeer::Service. It may service, stop or destroy the peer; what it throws is logged.
 class IClietNetworkListener {
@@ -38,6 +44,10 @@ public:
     virtual void Disconnect();
 
 protected:
+    std::shared_ptr<platform::UdpLink> Link() const;
+
+    /// With asynchronous events a listener may send before Connect has returned.
+    mutable std::mutex m_peerLock;
     std::shared_ptr<platform::UdpLink> m_peer;
 };
 

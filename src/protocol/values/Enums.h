@@ -1,6 +1,8 @@
 #pragma once
 
-#include "protocol/values/NamedEnum.h"
+#include "platform/core/EnumName.h"
+
+#include <cstdint>
 
 // Enumerations and constants shared with the servers. Most travel as plain numbers in a byte or int member.
 namespace qv::MMO::Common {
@@ -18,22 +20,23 @@ constexpr const char* ServerAi = "svai"; ///< A bot controlled by the server.
 constexpr const char* StaticPos = "statpos";
 } // namespace ItemPropertiesName
 
-QV_NAMED_ENUM(EItemType, uint8_t, Avatar, Bullet, Weapon);
-QV_NAMED_ENUM(EItemStates, int32_t, Idle, Death, Hide);
-QV_NAMED_ENUM(EWeaponState, int32_t, IDLE, FIRE, RELOAD);
+enum class EItemType : uint8_t { Avatar, Bullet, Weapon };
+enum class EItemStates : int32_t { Idle, Death, Hide };
+enum class EWeaponState : int32_t { IDLE, FIRE, RELOAD };
 
-QV_NAMED_ENUM(EPlatfomType, int32_t, MOBILE, VK, FB, STEAM);
-QV_NAMED_ENUM(ELoginType, int32_t, eFAULED = -1, ePROTOCOL_ERROR = -2, eNORMAL = 0, eADMIN = 777);
-QV_NAMED_ENUM(EAccountType, int32_t, eNORMAL = 0, eADMIN = 777, eCHAT_MODERATOR = 999);
-QV_NAMED_ENUM(EAccSynchType, int32_t, NONE, GOOGLE_PLAY, VK, FB, STEAM);
-QV_NAMED_ENUM(EUpgradeType, uint8_t, eTOWER, eCANNON, eARMOR, eTRACK, eENGINE);
-QV_NAMED_ENUM(ERewardType, int32_t, eGAME_RESULT, eGAME_RESULT_ADS);
-QV_NAMED_ENUM(EBalansingState, int32_t, eOPEN, eCLOSE, eINVALID_WORLD);
+enum class EPlatfomType : int32_t { MOBILE, VK, FB, STEAM };
+enum class ELoginType : int32_t { eFAULED = -1, ePROTOCOL_ERROR = -2, eNORMAL = 0, eADMIN = 777 };
+std::string ToString(ELoginType value);
+enum class EAccountType : int32_t { eNORMAL = 0, eADMIN = 777, eCHAT_MODERATOR = 999 };
+enum class EAccSynchType : int32_t { NONE, GOOGLE_PLAY, VK, FB, STEAM };
+enum class EUpgradeType : uint8_t { eTOWER, eCANNON, eARMOR, eTRACK, eENGINE };
+enum class ERewardType : int32_t { eGAME_RESULT, eGAME_RESULT_ADS };
+enum class EBalansingState : int32_t { eOPEN, eCLOSE, eINVALID_WORLD };
 
-QV_NAMED_ENUM(EChatMessageType, uint8_t, eGLOBAL, ePRIVATE);
-QV_NAMED_ENUM(EChatSatet, uint8_t, ENTER, LEAVE);
-QV_NAMED_ENUM(EGroupAction, uint8_t, eEXIT, eREADY, eNOT_READY, eSTART_LOBBY);
-QV_NAMED_ENUM(EGroupStateCommand, uint8_t, eCREATE_GROUP, eDELETE_GROUP, eADD_MEMBER, eREMOVE_MEMBER, eREADY,
-              eNOT_READY, eSTART_LOBBY);
+enum class EChatMessageType : uint8_t { eGLOBAL, ePRIVATE };
+enum class EChatSatet : uint8_t { ENTER, LEAVE };
+enum class EGroupAction : uint8_t { eEXIT, eREADY, eNOT_READY, eSTART_LOBBY };
+enum class EGroupStateCommand : uint8_t { eCREATE_GROUP, eDELETE_GROUP, eADD_MEMBER, eREMOVE_MEMBER, eREADY,
+              eNOT_READY, eSTART_LOBBY };
 
 } // namespace qv::MMO::Common

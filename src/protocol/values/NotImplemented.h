@@ -1,13 +1,13 @@
 #pragma once
 
-#include <stdexcept>
+#include "platform/core/Failure.h"
 
 namespace qv::MMO::Common {
 
 /// An operation of a shared interface that this side of the connection does not offer.
-class NotImplementedError : public std::logic_error {
+class NotImplementedError : public Failure {
 public:
-    NotImplementedError() : std::logic_error("The method or operation is not implemented.") {}
+    NotImplementedError() : Failure("The method or operation is not implemented.") {}
 };
 
 } // namespace qv::MMO::Common

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/values/NamedEnum.h"
+#include <cstdint>
 
 // The property names and event numbers by which client and servers speak of a level's objects and rules.
 namespace qv::MMO::Common::World {
@@ -12,8 +12,8 @@ struct CTF {
     static constexpr const char* Property_ItemTeam = "team";
     static constexpr const char* Property_ItemKills = "kills";
     static constexpr const char* Property_ItemDeads = "deads";
-    QV_NESTED_ENUM(EEvents, int32_t, ON_KILL, ON_SYNCH_TIMER, ON_START_GAME, ON_SYNCH_ALIVE, ON_FINISH_GAME);
-    QV_NESTED_ENUM(EClientEvents, int32_t, ON_JUMP_FROM_AIRPLANE);
+    enum class EEvents : int32_t { ON_KILL, ON_SYNCH_TIMER, ON_START_GAME, ON_SYNCH_ALIVE, ON_FINISH_GAME };
+    enum class EClientEvents : int32_t { ON_JUMP_FROM_AIRPLANE };
 };
 
 struct Domination {
@@ -21,14 +21,14 @@ struct Domination {
     static constexpr const char* ScoreTeam1 = "scoreTeam1";
     static constexpr const char* ScoreTeam2 = "scoreTeam2";
     static constexpr const char* MaxScore = "maxScore";
-    QV_NESTED_ENUM(EEvents, int32_t, ON_KILL);
+    enum class EEvents : int32_t { ON_KILL };
 };
 
 } // namespace Rules
 
 namespace SceneObjectTypes {
 
-QV_NAMED_ENUM(EActivationRule, int32_t, ANY, PLAYERS);
+enum class EActivationRule : int32_t { ANY, PLAYERS };
 
 struct ActivationTrigger {
     static constexpr const char* activationRule = "activationRule";
@@ -41,7 +41,7 @@ struct Destroyable {
     static constexpr const char* teamId = "teamId";
     static constexpr const char* isDead = "isDead";
     static constexpr const char* bound = "bound";
-    QV_NESTED_ENUM(Events, int32_t, ON_DEATH, ON_REVIVE);
+    enum class Events : int32_t { ON_DEATH, ON_REVIVE };
 };
 
 struct DominationPoint {
@@ -63,7 +63,7 @@ struct SpawnPoint {
 };
 
 struct AirDropSpawn {
-    QV_NESTED_ENUM(Events, int32_t, ON_DROP);
+    enum class Events : int32_t { ON_DROP };
 };
 
 struct BigRoket {
