@@ -1,8 +1,8 @@
 #include "protocol/encoding/PlexaForms.h"
 
-#include <fmt/format.h>
+#include "platform/core/Text.h"
 
-#include <charconv>
+#include <fmt/format.h>
 
 namespace qv::Vask::Plexa::Forms {
 namespace {
@@ -26,41 +26,8 @@ int64_t CheckedTicks(int64_t ticks) {
     return ticks;
 }
 
-struct Sequence {
-    size_t size;
-    bool valid;
-};
-
-/// The UTF-8 sequence at the front, or the longest beginning of one.
-Sequence NextSequence(ByteSpan bytes) {
-    const uint8_t lead = bytes[0];
-    if (lead < 0xC2 || lead > 0xF4)
-        return {1, lead < 0x80};
-    const size_t wanted = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    // The second byte's range rules out overlong forms, surrogates and what lies beyond U+10FFFF.
-    uint8_t low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-    uint8_t high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-    size_t size = 1;
-    while (size < wanted && size < bytes.size() && bytes[size] >= low && bytes[size] <= high) {
-        ++size;
-        low = 0x80;
-        high = 0xBF;
-    }
-    return {size, size == wanted};
-}
-
 std::string_view AsText(ByteSpan bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
-std::string Repaired(ByteSpan bytes) {
-    std::string text;
-    while (!bytes.empty()) {
-        const Sequence sequence = NextSequence(bytes);
-        text += sequence.valid ? AsText(bytes.first(sequence.size)) : "\xEF\xBF\xBD";
-        bytes = bytes.subspan(sequence.size);
-    }
-    return text;
 }
 
 std::string ReadPresentString(ByteReader& reader) {
@@ -96,7 +63,7 @@ bool ReadString(ByteReader& reader, std::string& text) {
     if (std::ranges::all_of(bytes, [](uint8_t byte) { return byte < 0x80; }))
         text = AsText(bytes);
     else
-        text = Repaired(bytes);
+        text = platform::text::Sanitized(AsText(bytes));
     return true;
 }
 
@@ -161,15 +128,13 @@ void Write(ByteWriter& writer, const Version& version) {
 }
 
 void Read(ByteReader& reader, Version& version) {
-    const std::string text = ReadPresentString(reader) + '.';
+    const std::string text = ReadPresentString(reader);
     version.parts.clear();
-    const char* const end = text.data() + text.size();
-    for (const char* next = text.data(); next != end;) {
-        int32_t& part = version.parts.emplace_back();
-        const auto [stop, error] = std::from_chars(next, end, part);
-        if (error != std::errc() || part < 0 || *stop != '.')
+    for (const std::string_view piece : platform::text::Split(text, '.')) {
+        const int64_t part = platform::text::ParseInt(piece).value_or(-1);
+        if (part < 0 || part > INT32_MAX)
             throw DecodeError("Invalid version in the input stream.");
-        next = stop + 1;
+        version.parts.push_back(static_cast<int32_t>(part));
     }
     if (version.parts.size() < 2 || version.parts.size() > 4)
         throw DecodeError("A version has two to four parts.");

@@ -137,13 +137,13 @@ constexpr EnPlexaKnownType KindOf() {
         return T::kKnownType;
     constexpr std::pair<bool, Kind> kKinds[] = {
         {std::is_same_v<T, std::string>, Kind::String}, {std::is_same_v<T, char16_t>, Kind::Char},
-        {std::is_same_v<T, bool>, Kind::Bool}, {std::is_same_v<T, DateTime>, Kind::DateTime},
-        {std::is_same_v<T, Bytes>, Kind::ByteArray}, {std::is_enum_v<T>, Kind::Enum},
-        {std::is_same_v<T, TimeSpan>, Kind::TimeSpan}, {std::is_same_v<T, int16_t>, Kind::Int16},
-        {std::is_same_v<T, int32_t>, Kind::Int32}, {std::is_same_v<T, int64_t>, Kind::Int64},
-        {std::is_same_v<T, uint16_t>, Kind::UInt16}, {std::is_same_v<T, uint32_t>, Kind::UInt32},
-        {std::is_same_v<T, uint64_t>, Kind::UInt64}, {std::is_same_v<T, double>, Kind::Double},
-        {std::is_same_v<T, float>, Kind::Single}, {std::is_same_v<T, uint8_t>, Kind::Byte},
+        {std::is_same_v<T, bool>, Kind::Bool},          {std::is_same_v<T, DateTime>, Kind::DateTime},
+        {std::is_same_v<T, Bytes>, Kind::ByteArray},    {std::is_enum_v<T>, Kind::Enum},
+        {std::is_same_v<T, TimeSpan>, Kind::TimeSpan},  {std::is_same_v<T, int16_t>, Kind::Int16},
+        {std::is_same_v<T, int32_t>, Kind::Int32},      {std::is_same_v<T, int64_t>, Kind::Int64},
+        {std::is_same_v<T, uint16_t>, Kind::UInt16},    {std::is_same_v<T, uint32_t>, Kind::UInt32},
+        {std::is_same_v<T, uint64_t>, Kind::UInt64},    {std::is_same_v<T, double>, Kind::Double},
+        {std::is_same_v<T, float>, Kind::Single},       {std::is_same_v<T, uint8_t>, Kind::Byte},
         {std::is_same_v<T, int8_t>, Kind::SByte},
     };
     for (const auto& [matches, kind] : kKinds) {
@@ -171,7 +171,8 @@ constexpr PlexaMemberInfo Classify() {
     info.IsStruct = info.IsContainerObject && !ReflectionHelper::Holder<Declared>;
     info.IsSupportedPrimitive = kKind == Kind::String || (kKind >= Kind::Int16 && kKind <= Kind::Int64);
     // The other side may leave a text or a collection out whether or not this side can hold that.
-    info.IsNullable = ReflectionHelper::Holder<Declared> || info.IsDictionary || info.IsArray || kKind == Kind::String || kKind == Kind::Version || kKind == Kind::Uri;
+    info.IsNullable = ReflectionHelper::Holder<Declared> || info.IsDictionary || info.IsArray ||
+                      kKind == Kind::String || kKind == Kind::Version || kKind == Kind::Uri;
     return info;
 }
 
@@ -193,12 +194,16 @@ struct MemberList {
 
     template <size_t... Slot>
     constexpr void AddProperties(std::index_sequence<Slot...>) {
-        (Add(Classify<ReflectionHelper::PropertyType<T, Slot>>(), EnPlexaMemberType::Property, std::get<Slot>(ReflectionHelper::kProperties<T>).name, Slot), ...);
+        (Add(Classify<ReflectionHelper::PropertyType<T, Slot>>(), EnPlexaMemberType::Property,
+             std::get<Slot>(ReflectionHelper::kProperties<T>).name, Slot),
+         ...);
     }
 
     template <size_t... Slot>
     constexpr void AddFields(std::index_sequence<Slot...>) {
-        (Add(Classify<std::remove_cvref_t<std::tuple_element_t<Slot, ReflectionHelper::Fields<T>>>>(), EnPlexaMemberType::Field, ReflectionHelper::FieldName<T>(Slot), Slot), ...);
+        (Add(Classify<std::remove_cvref_t<std::tuple_element_t<Slot, ReflectionHelper::Fields<T>>>>(),
+             EnPlexaMemberType::Field, ReflectionHelper::FieldName<T>(Slot), Slot),
+         ...);
     }
 
     constexpr void Add(PlexaMemberInfo member, EnPlexaMemberType type, std::string_view name, size_t slot) {

@@ -7,7 +7,8 @@
 namespace qv::MMO::Common::Events {
 
 /// The event code. 18 and 19 have no record.
-enum class EDataType : uint8_t { NewObjectInVisibleArea = 0,
+enum class EDataType : uint8_t {
+    NewObjectInVisibleArea = 0,
     ItemDestroyed = 1,
     ItemSubscribed = 2,
     ItemUnsubscribed = 3,
@@ -47,10 +48,11 @@ enum class EDataType : uint8_t { NewObjectInVisibleArea = 0,
     ItemChangeWeaponInSlot = 37,
     ItemWeaponChangeState = 38,
     Sv2Cl_DamageInfo = 39,
-    COUNT = 40, };
+    COUNT = 40,
+};
 
 inline std::string ToString(EDataType value) {
-return EnumName(value);
+    return EnumName(value);
 }
 
 } // namespace qv::MMO::Common::Events

@@ -8,7 +8,7 @@ namespace {
 /// Two records with one code do not compile.
 std::shared_ptr<EventDataReader> NewRecord(EDataType type) {
     switch (type) {
-#define QV_CASE(Name) \
+#define QV_CASE(Name)                                                                                                  \
     case Name::kCode: return std::make_shared<Name>();
         QV_ALL_EVENTS(QV_CASE)
     default: throw DecodeError("No record for the event " + ToString(type));
@@ -17,7 +17,8 @@ std::shared_ptr<EventDataReader> NewRecord(EDataType type) {
 
 } // namespace
 
-std::unique_ptr<IEventHandler> EventDataReader::ReadData(IEventDataDb& eventDb, uint8_t eventType, ByteSpan arData, int dataOffset) {
+std::unique_ptr<IEventHandler> EventDataReader::ReadData(IEventDataDb& eventDb, uint8_t eventType, ByteSpan arData,
+                                                         int dataOffset) {
     auto handler = eventDb.Instance(static_cast<EDataType>(eventType));
     if (!handler)
         return nullptr;

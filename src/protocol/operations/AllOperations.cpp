@@ -4,8 +4,8 @@
 
 namespace qv::Vask::Plexa {
 
-#define QV_COMPILE_ENCODERS(Name) \
-    template class Encoded<MMO::Common::Operations::Name::Request, MMO::Common::OperationData>; \
+#define QV_COMPILE_ENCODERS(Name)                                                                                      \
+    template class Encoded<MMO::Common::Operations::Name::Request, MMO::Common::OperationData>;                        \
     template class Encoded<MMO::Common::Operations::Name::Response, MMO::Common::OperationData>;
 QV_ALL_OPERATIONS(QV_COMPILE_ENCODERS)
 

@@ -8,7 +8,8 @@ namespace qv::MMO::Common::Operations {
 
 /// The operation code; 12, 37 and 60 are reserved. A prefix gives the direction: Cl client, Rc lobby, Sv game server,
 /// Cmd command tool.
-enum class EType : uint8_t { Login = 0,
+enum class EType : uint8_t {
+    Login = 0,
     EnterToWorld = 1,
     ExitWorld = 2,
     Move = 3,
@@ -66,10 +67,11 @@ enum class EType : uint8_t { Login = 0,
     Cl2Rc_DeleteFriend = 57,
     Cl2Sv_DropWeapon = 58,
     Cl2Rc_ConsumeWeapon = 59,
-    Cl2Rc_GetBundles = 61, };
+    Cl2Rc_GetBundles = 61,
+};
 
 inline std::string ToString(EType value) {
-return EnumName(value);
+    return EnumName(value);
 }
 
 } // namespace qv::MMO::Common::Operations

@@ -15,17 +15,29 @@ namespace qv::MMO::Common {
 enum class EOpRet : int32_t { SUCCESS, FAULED, SUCCESS_NO_RESPONCE, CLOSE_CONNECT };
 
 inline std::string ToString(EOpRet value) {
-return EnumName(value);
+    return EnumName(value);
 }
 
 /// The result of an operation, as its response carries it.
-enum class ReturnCode : uint8_t { Ok = 0, Fatal = 1, ParameterOutOfRange = 51, OperationNotSupported = 52,
-              InvalidOperationParameter = 53, InvalidOperation = 54, ItemAccessDenied = 55, InterestAreaNotFound = 56,
-              InterestAreaAlreadyExists = 57, WorldAlreadyExists = 101, WorldNotFound = 102, ItemAlreadyExists = 103,
-              ItemNotFound = 104, OnNoResponce = 105, };
+enum class ReturnCode : uint8_t {
+    Ok = 0,
+    Fatal = 1,
+    ParameterOutOfRange = 51,
+    OperationNotSupported = 52,
+    InvalidOperationParameter = 53,
+    InvalidOperation = 54,
+    ItemAccessDenied = 55,
+    InterestAreaNotFound = 56,
+    InterestAreaAlreadyExists = 57,
+    WorldAlreadyExists = 101,
+    WorldNotFound = 102,
+    ItemAlreadyExists = 103,
+    ItemNotFound = 104,
+    OnNoResponce = 105,
+};
 
 inline std::string ToString(ReturnCode value) {
-return EnumName<ReturnCode, 128>(value);
+    return EnumName<ReturnCode, 128>(value);
 }
 
 namespace Operations {

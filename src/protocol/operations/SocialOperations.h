@@ -136,8 +136,15 @@ struct Cl2Rc_GetTopInfo : Operation<EType::Cl2Rc_GetTopInfo> {
 };
 
 struct Cl2Rc_TryCreateClan : Operation<EType::Cl2Rc_TryCreateClan> {
-    enum class ErrCode : uint8_t { OK, UNKNOWN_ERR, INVALID_NAME, INVALID_SHORT_NAME, DUBLICATE_NAME,
-                   DUBLICATE_SHORT_NAME, USER_NOT_VIP };
+    enum class ErrCode : uint8_t {
+        OK,
+        UNKNOWN_ERR,
+        INVALID_NAME,
+        INVALID_SHORT_NAME,
+        DUBLICATE_NAME,
+        DUBLICATE_SHORT_NAME,
+        USER_NOT_VIP
+    };
 
     struct Request : Record<Request> {
         OptionalText m_name;

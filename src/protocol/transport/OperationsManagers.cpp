@@ -57,7 +57,8 @@ bool ClientOperationsManager::UnRegister(EType eType) {
     return m_arOperations.Remove(eType);
 }
 
-bool ClientOperationsManager::RequestOperation(EType eType, std::shared_ptr<IOperationHandler> handler, FinishCallback finishCallback, bool bReliable) {
+bool ClientOperationsManager::RequestOperation(EType eType, std::shared_ptr<IOperationHandler> handler,
+                                               FinishCallback finishCallback, bool bReliable) {
     // Held while sending too, so that requests leave in the order of their ids.
     const std::lock_guard lock(m_locker);
     if (!m_arOperations.Find(eType))
@@ -82,7 +83,8 @@ ClientOperationsManager::ActiveOperationData ClientOperationsManager::TakeWaitin
     return entry ? std::move(entry.mapped()) : ActiveOperationData();
 }
 
-bool ClientOperationsManager::OnOperationResponsed(EType eType, int iOpId, ByteSpan data, int dataOffset, ReturnCode returnCode) {
+bool ClientOperationsManager::OnOperationResponsed(EType eType, int iOpId, ByteSpan data, int dataOffset,
+                                                   ReturnCode returnCode) {
     // The handler may destroy this manager, so only locals are used from here on.
     const auto [handler, finishCallback] = TakeWaiting(eType, iOpId);
     if (!handler)
@@ -96,7 +98,8 @@ bool ClientOperationsManager::OnOperationResponsed(EType eType, int iOpId, ByteS
     return true;
 }
 
-std::optional<Bytes> ServerOperationsManager::OnOperationRequested(EType eType, ByteSpan data, int dataOffset, ReturnCode& returnCode) {
+std::optional<Bytes> ServerOperationsManager::OnOperationRequested(EType eType, ByteSpan data, int dataOffset,
+                                                                   ReturnCode& returnCode) {
     returnCode = ReturnCode::OperationNotSupported;
     IOperation* op = m_arOperations.Find(eType);
     if (!op)
@@ -112,7 +115,8 @@ std::optional<Bytes> ServerOperationsManager::OnOperationRequested(EType eType, 
         return payload;
     } catch (const std::exception& failure) {
         const std::string trace = TraceOf(failure);
-        NetCore::Log().ErrorFormat("{0}/OnOperationRequested - FAULED:{1} E:{2}\n{3}", DebugInfo, ToString(eType), failure.what(), trace);
+        NetCore::Log().ErrorFormat("{0}/OnOperationRequested - FAULED:{1} E:{2}\n{3}", DebugInfo, ToString(eType),
+                                   failure.what(), trace);
         NetCore::Log().Error(failure.what());
         NetCore::Log().Error(trace);
         return std::nullopt;

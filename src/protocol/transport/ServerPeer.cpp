@@ -24,17 +24,19 @@ void OnDatagram(IClietNetworkListener& listener, ByteSpan datagram) {
         listener.OnOperationResponse(*response);
 }
 
-/// The handlers know only the listener, because it may destroy the peer while one of them runs.
-UdpHandlers HandlersFor(IClietNetworkListener& listener) {
+/// The handlers do not know the peer, because the listener may destroy it, and itself, while one of them runs.
+UdpHandlers HandlersFor(IClietNetworkListener& listener, const std::shared_ptr<std::atomic<bool>>& stopped) {
     UdpHandlers handlers;
     handlers.opened = [&listener](const UdpLinkPtr&) {
         NetCore::Log().Info("Connection success");
         Logged([&] { listener.OnStatusChanged(StatusCode::Connect); });
     };
-    handlers.closed = [&listener](const UdpLinkPtr& link, UdpCloseReason reason, int socketError) {
-        NetCore::Log().InfoFormat("Peer disconnected:{0} Result:{1} Error:{2}", link->Remote(), platform::ToString(reason), SocketErrorName(socketError));
+    handlers.closed = [&listener, stopped](const UdpLinkPtr& link, UdpCloseReason reason, int socketError) {
+        NetCore::Log().InfoFormat("Peer disconnected:{0} Result:{1} Error:{2}", link->Remote(),
+                                  platform::ToString(reason), SocketErrorName(socketError));
         Logged([&] { listener.SetDisconnected(StatusCode::Disconnect); });
-        Logged([&] { listener.OnStatusChanged(StatusCode::Disconnect); });
+        if (!*stopped)
+            Logged([&] { listener.OnStatusChanged(StatusCode::Disconnect); });
     };
     handlers.received = [&listener](const UdpLinkPtr& link, ByteSpan datagram, UdpDelivery) {
         if (datagram.size() > 1 && !link->IsClosed())
@@ -65,9 +67,14 @@ void PeerBase::Disconnect() {
 
 ServerPeer::ServerPeer(IClietNetworkListener& listener) : m_listener(listener) {}
 
-ServerPeer::~ServerPeer() = default;
+ServerPeer::~ServerPeer() {
+    ServerPeer::Stop();
+}
 
 void ServerPeer::Stop() {
+    *m_stopped = true;
+    if (m_client)
+        m_client->Stop();
     m_client.reset();
 }
 
@@ -76,7 +83,7 @@ bool ServerPeer::Connect(const std::string& address, int port, const std::string
     options.reconnectDelay = std::chrono::milliseconds(reconnectDelay);
     options.immediateEvents = NetCore::Config().m_asynchEvents;
     options.ipV6 = NetCore::Config().m_supportIpV6;
-    m_client = std::make_unique<UdpHost>(options, HandlersFor(m_listener));
+    m_client = std::make_unique<UdpHost>(options, HandlersFor(m_listener, m_stopped));
     if (!m_client->Start()) {
         NetCore::Log().Error("Cant bind soket!");
         return false;

@@ -2,6 +2,7 @@
 
 #include "protocol/transport/Packets.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace platform {
@@ -15,7 +16,7 @@ namespace qv::MMO::Network {
 enum class StatusCode : int32_t { Connect, Disconnect, TimeoutDisconnect };
 
 inline std::string ToString(StatusCode value) {
-return EnumName(value);
+    return EnumName(value);
 }
 
 /// Called from ServerPeer::Service. It may service, stop or destroy the peer; what it throws is logged.
@@ -75,6 +76,7 @@ public:
 private:
     IClietNetworkListener& m_listener;
     std::unique_ptr<platform::UdpHost> m_client;
+    std::shared_ptr<std::atomic<bool>> m_stopped = std::make_shared<std::atomic<bool>>(false);
 };
 
 } // namespace qv::MMO::Network

@@ -36,7 +36,14 @@ enum class EBalansingState : int32_t { eOPEN, eCLOSE, eINVALID_WORLD };
 enum class EChatMessageType : uint8_t { eGLOBAL, ePRIVATE };
 enum class EChatSatet : uint8_t { ENTER, LEAVE };
 enum class EGroupAction : uint8_t { eEXIT, eREADY, eNOT_READY, eSTART_LOBBY };
-enum class EGroupStateCommand : uint8_t { eCREATE_GROUP, eDELETE_GROUP, eADD_MEMBER, eREMOVE_MEMBER, eREADY,
-              eNOT_READY, eSTART_LOBBY };
+enum class EGroupStateCommand : uint8_t {
+    eCREATE_GROUP,
+    eDELETE_GROUP,
+    eADD_MEMBER,
+    eREMOVE_MEMBER,
+    eREADY,
+    eNOT_READY,
+    eSTART_LOBBY
+};
 
 } // namespace qv::MMO::Common
