@@ -1,0 +1,98 @@
+#include "platform/graphics/Mesh.h"
+
+#include "platform/core/Failure.h"
+
+#include <glm/matrix.hpp>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+// Normalized() would give up on the tiny faces of a detailed model.
+vec3 FaceNormal(vec3 firstEdge, vec3 secondEdge) {
+    const vec3 normal = glm::cross(firstEdge, secondEdge);
+    return SquaredLength(normal) > 0 ? glm::normalize(normal) : kUp;
+}
+
+} // namespace
+
+void MeshData::AddTriangle(vec3 a, vec3 b, vec3 c, Color32 color) {
+    const vec3 normal = FaceNormal(b - a, c - a);
+    for (const vec3& corner : {a, b, c}) {
+        indices.push_back(static_cast<std::uint32_t>(vertices.size()));
+        vertices.push_back({corner, normal, color});
+    }
+}
+
+void MeshData::AddQuad(vec3 a, vec3 b, vec3 c, vec3 d, Color32 color) {
+    const vec3 normal = FaceNormal(c - a, d - b);
+    AddQuad({a, normal, color, {0, 0}}, {b, normal, color, {0, 1}}, {c, normal, color, {1, 1}},
+            {d, normal, color, {1, 0}});
+}
+
+void MeshData::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), {a, b, c, d});
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void MeshData::AddBox(vec3 center, vec3 size, Color32 color) {
+    for (const vec3& normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
+        const vec3 faceUp = normal.y == 0 ? kUp : kForward;
+        const vec3 middle = center + normal * size / 2.0f;
+        const vec3 up = faceUp * size / 2.0f;
+        const vec3 right = glm::cross(normal, faceUp) * size / 2.0f;
+        AddQuad(middle - right - up, middle - right + up, middle + right + up, middle + right - up, color);
+    }
+}
+
+void MeshData::Append(const MeshData& other, const mat4& transform) {
+    const glm::mat3 axes(transform);
+    const glm::mat3 forNormals = glm::transpose(glm::inverse(axes));
+    const bool mirrors = glm::determinant(axes) < 0;
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+
+    // By index, so that `other` may be this very mesh.
+    for (std::size_t i = 0, count = other.vertices.size(); i < count; ++i) {
+        Vertex vertex = other.vertices[i];
+        vertex.position = TransformPoint(transform, vertex.position);
+        vertex.normal = Normalized(forNormals * vertex.normal);
+        vertices.push_back(vertex);
+    }
+    for (std::size_t i = 0, count = other.indices.size(); i + 2 < count; i += 3)
+        indices.insert(indices.end(), {first + other.indices[i], first + other.indices[i + (mirrors ? 2 : 1)],
+                                       first + other.indices[i + (mirrors ? 1 : 2)]});
+}
+
+void MeshData::SetJoint(std::uint8_t joint) {
+    for (Vertex& vertex : vertices)
+        vertex.joint = joint;
+}
+
+void MeshData::Clear() {
+    vertices.clear();
+    indices.clear();
+}
+
+MeshPtr Mesh::Create(MeshData data) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetData(std::move(data));
+    return mesh;
+}
+
+void Mesh::SetData(MeshData data) {
+    if (std::ranges::any_of(data.indices, [&](std::uint32_t index) { return index >= data.vertices.size(); }))
+        throw Failure("A mesh index is out of range");
+    if (std::ranges::any_of(data.vertices, [](const Vertex& vertex) { return vertex.joint >= kMaxJoints; }))
+        throw Failure("A mesh joint is out of range");
+
+    m_data = std::move(data);
+    m_changed = true;
+    const vec3 first = m_data.vertices.empty() ? vec3(0) : m_data.vertices.front().position;
+    m_bounds = {first, first};
+    for (const Vertex& vertex : m_data.vertices)
+        m_bounds.Include(vertex.position);
+}
+
+} // namespace platform

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/graphics/Lighting.h"
+#include "platform/graphics/Renderer.h"
+
+#include <deque>
+
+namespace platform {
+
+/// One drawing of some renderers from one view into the active target: gather, then Draw. Lives for that drawing only.
+/// Not for use outside this folder.
+class ScenePass {
+public:
+    ScenePass(const View& view, const Environment& environment, const Light* sun);
+    ScenePass(const View& view, const Environment& environment, vec3 toSun, const Color& sunColor);
+
+    /// Before gathering; an empty `material` leaves each renderer its own.
+    void SetReplacement(MaterialPtr material, std::string_view tag);
+    /// Gathers those that are on the layers, in the frustum and within their draw distance.
+    void AddVisible(std::span<Renderer* const> renderers, LayerMask layers);
+    /// Gathers it wherever it is, in full detail.
+    void AddNearForm(Renderer& renderer);
+    /// Opaque things from near to far, the sky, the projectors, then blended things from far to near.
+    void Draw(bool withSky, std::span<Projector* const> projectors);
+
+    // For the renderers being gathered.
+    const View& GetView() const { return m_view; }
+    float ViewDistanceOf(const Renderer& renderer) const { return renderer.m_viewDistance; }
+    /// `pose` must stay as it is until the pass is drawn; empty for a mesh without joints.
+    void AddMesh(const Renderer& renderer, const MeshPtr& mesh, std::span<const mat4> pose);
+    /// Where the renderer's triangles go; null in a replacement pass.
+    MeshData* BatchFor(const Renderer& renderer);
+
+private:
+    struct Item {
+        const Renderer* renderer;
+        const Material* material;
+        Mesh* mesh;
+        std::span<const mat4> pose;
+        const MeshData* batch;
+        float distance;
+
+        bool IsBlended() const { return material->state.blend != BlendMode::Opaque; }
+    };
+
+    bool TakesPart(const Renderer& renderer) const;
+    float DistanceTo(const Bounds& bounds) const;
+    void PublishView(const PixelRect& viewport);
+    void DrawItems(gl::Device& device, std::span<const Item> items, const Material* instead);
+    void DrawSky(gl::Device& device);
+    void DrawProjector(gl::Device& device, const Projector& projector, std::span<const Item> surfaces);
+
+    View m_view;
+    const Environment& m_environment;
+    vec3 m_toSun;
+    Color m_sunColor;
+    MaterialPtr m_replacement;
+    std::string_view m_tag;
+    /// Of the renderer being gathered.
+    float m_distance = 0;
+    std::vector<Item> m_items;
+    std::deque<std::pair<const Material*, MeshData>> m_batches;
+    Properties m_values;
+};
+
+} // namespace platform

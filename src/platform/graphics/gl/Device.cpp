@@ -1,0 +1,245 @@
+#include "platform/graphics/gl/Device.h"
+
+#include <GLES3/gl3.h>
+#include <glm/matrix.hpp>
+
+#include <algorithm>
+#include <array>
+
+namespace platform::gl {
+namespace {
+
+enum Attribute { kPosition, kNormal, kColor, kUv, kJoint };
+
+void SetEnabled(GLenum capability, bool enabled) {
+    enabled ? glEnable(capability) : glDisable(capability);
+}
+
+void Describe(Attribute attribute, int components, GLenum type, std::size_t stride, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, components, type, attribute == kColor, GLsizei(stride),
+                          reinterpret_cast<const void*>(offset));
+}
+
+void DescribeVertex() {
+    Describe(kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    Describe(kNormal, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+    Describe(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    Describe(kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    Describe(kJoint, 1, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, joint));
+}
+
+void DescribeScreenVertex() {
+    Describe(kPosition, 2, GL_FLOAT, sizeof(ScreenVertex), offsetof(ScreenVertex, position));
+    Describe(kColor, 4, GL_UNSIGNED_BYTE, sizeof(ScreenVertex), offsetof(ScreenVertex, color));
+    Describe(kUv, 2, GL_FLOAT, sizeof(ScreenVertex), offsetof(ScreenVertex, uv));
+}
+
+template <class V>
+void Upload(std::span<const V> vertices, std::span<const std::uint32_t> indices, GLenum usage) {
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), usage);
+}
+
+void SetScissor(const PixelRect& area) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, std::max(area.width, 0), std::max(area.height, 0));
+}
+
+} // namespace
+
+/// Finds a value or a keyword in the overrides, the material, the globals and the shader's defaults, in that order.
+class Device::Lookup {
+public:
+    Lookup(const Material& material, const Properties& overrides)
+        : m_sources{&overrides, &material, &Graphics::Globals(), &material.GetShader()->Defaults()} {}
+
+    template <class T>
+    T Get(ShaderName name, T fallback) const {
+        const T* value = std::get_if<T>(Find(name));
+        return value ? *value : fallback;
+    }
+
+    Texture* GetTexture(ShaderName name) const {
+        const TexturePtr* texture = std::get_if<TexturePtr>(Find(name));
+        return texture && *texture && (*texture)->HasContent() ? texture->get() : nullptr;
+    }
+
+    bool IsOn(const Shader::Switch& option) const {
+        if (!option.followsProperty)
+            return std::ranges::any_of(m_sources, [&](auto* source) { return source->IsKeywordEnabled(option.name); });
+        const Properties::Value* value = Find(option.name);
+        return value && (!std::holds_alternative<TexturePtr>(*value) || GetTexture(option.name));
+    }
+
+private:
+    const Properties::Value* Find(ShaderName name) const {
+        for (const Properties* source : m_sources)
+            if (const Properties::Value* value = source->Find(name))
+                return value;
+        return nullptr;
+    }
+
+    std::array<const Properties*, 4> m_sources;
+};
+
+Device::Device() {
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    m_drawsHalfFloats = extensions.find("GL_EXT_color_buffer_float") != std::string_view::npos ||
+                        extensions.find("GL_EXT_color_buffer_half_float") != std::string_view::npos;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+
+    MeshData triangle;
+    triangle.AddTriangle({-1, -1, 0}, {-1, 3, 0}, {3, -1, 0}, {});
+    m_fullScreenTriangle.SetData(std::move(triangle));
+}
+
+void Device::SetTarget(RenderTexture* target, const PixelRect& viewport) {
+    BindFramebuffer(target);
+    if (target)
+        target->m_hasContent = true;
+    m_viewport = viewport;
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+}
+
+void Device::Clear(bool depth, bool color, const Color& background) {
+    SetState({});
+    SetScissor(m_viewport);
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear((depth ? GL_DEPTH_BUFFER_BIT : 0) | (color ? GL_COLOR_BUFFER_BIT : 0));
+    glDisable(GL_SCISSOR_TEST);
+}
+
+bool Device::Use(const Material& material, const RenderState& state, const Properties& overrides, int pass) {
+    const Lookup lookup(material, overrides);
+    const Program& program = ProgramFor(material.GetShader(), lookup, pass);
+    if (!program.IsValid())
+        return false;
+    if (std::exchange(m_program, &program) != &program)
+        glUseProgram(program.Name());
+    SetUniforms(lookup);
+    SetState(state);
+    return true;
+}
+
+const Program& Device::ProgramFor(const ShaderPtr& shader, const Lookup& lookup, int pass) {
+    std::uint32_t variant = 0;
+    for (std::size_t i = 0; i < shader->Switches().size(); ++i)
+        variant |= std::uint32_t(lookup.IsOn(shader->Switches()[i])) << i;
+    return m_programs.try_emplace({shader.get(), variant, pass}, *this, shader, variant, pass).first->second;
+}
+
+void Device::SetUniforms(const Lookup& lookup) {
+    int unit = 0;
+    for (const auto& [name, location, type] : m_program->Uniforms()) {
+        if (type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW) {
+            glActiveTexture(GL_TEXTURE0 + unit);
+            if (Texture* texture = lookup.GetTexture(name))
+                BindTexture(*texture);
+            else
+                glBindTexture(GL_TEXTURE_2D, 0);
+            glUniform1i(location, unit++);
+        } else if (type == GL_FLOAT_MAT4) {
+            const mat4 matrix = lookup.Get(name, mat4(1));
+            glUniformMatrix4fv(location, 1, GL_FALSE, &matrix[0][0]);
+        } else {
+            const vec4 value = lookup.Get(name, vec4(0));
+            switch (type) {
+            case GL_FLOAT: glUniform1f(location, value.x); break;
+            case GL_FLOAT_VEC2: glUniform2f(location, value.x, value.y); break;
+            case GL_FLOAT_VEC3: glUniform3f(location, value.x, value.y, value.z); break;
+            case GL_FLOAT_VEC4: glUniform4f(location, value.x, value.y, value.z, value.w); break;
+            default: break;
+            }
+        }
+    }
+}
+
+void Device::SetState(const RenderState& state) {
+    if (std::exchange(m_state, state) == state)
+        return;
+    SetEnabled(GL_CULL_FACE, state.cullBackFaces);
+    SetEnabled(GL_DEPTH_TEST, state.depthTest);
+    glDepthMask(state.depthWrite);
+    SetEnabled(GL_POLYGON_OFFSET_FILL, state.depthOffset != vec2(0));
+    glPolygonOffset(state.depthOffset.x, state.depthOffset.y);
+    SetEnabled(GL_BLEND, state.blend != BlendMode::Opaque);
+    glBlendFuncSeparate(GL_SRC_ALPHA, state.blend == BlendMode::Add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                        GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Device::SetModel(const mat4& model) {
+    glUniformMatrix4fv(m_program->ModelLocation(), 1, GL_FALSE, &model[0][0]);
+    glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
+}
+
+bool Device::BindBuffers(Mesh& mesh) {
+    const bool isNew = !mesh.m_vertexArray;
+    if (isNew) {
+        mesh.m_vertexArray.Create(*this, GpuObject::Kind::VertexArray);
+        mesh.m_vertexBuffer.Create(*this, GpuObject::Kind::Buffer);
+        mesh.m_indexBuffer.Create(*this, GpuObject::Kind::Buffer);
+    }
+    glBindVertexArray(mesh.m_vertexArray.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.m_vertexBuffer.Name());
+    if (isNew)
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.m_indexBuffer.Name());
+    return isNew;
+}
+
+void Device::DrawMesh(Mesh& mesh, const mat4& model, std::span<const mat4> pose) {
+    const bool isNew = BindBuffers(mesh);
+    if (isNew)
+        DescribeVertex();
+    if (std::exchange(mesh.m_changed, false) || isNew)
+        Upload<Vertex>(mesh.m_data.vertices, mesh.m_data.indices, isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+
+    SetModel(model);
+    if (!pose.empty())
+        glUniformMatrix4fv(m_program->JointsLocation(), GLsizei(pose.size()), GL_FALSE, &pose[0][0][0]);
+    DrawTriangles(mesh.m_data.indices.size());
+}
+
+void Device::DrawBatch(const MeshData& batch) {
+    if (batch.indices.empty())
+        return;
+    if (BindBuffers(m_batchBuffers))
+        DescribeVertex();
+    Upload<Vertex>(batch.vertices, batch.indices, GL_STREAM_DRAW);
+    SetModel(mat4(1));
+    DrawTriangles(batch.indices.size());
+}
+
+void Device::DrawScreen(std::span<const ScreenVertex> vertices, std::span<const std::uint32_t> indices,
+                        const std::optional<PixelRect>& scissor) {
+    if (BindBuffers(m_screenBuffers))
+        DescribeScreenVertex();
+    Upload(vertices, indices, GL_STREAM_DRAW);
+    if (scissor)
+        SetScissor(*scissor);
+    DrawTriangles(indices.size());
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Device::DrawFullScreen() {
+    DrawMesh(m_fullScreenTriangle, mat4(1), {});
+}
+
+void Device::DrawTriangles(std::size_t indexCount) {
+    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT, nullptr);
+    ++m_stats.draws;
+    m_stats.triangles += int(indexCount / 3);
+}
+
+void Device::Read(RenderTexture* source, Bitmap& bitmap) {
+    BindFramebuffer(source);
+    glReadPixels(0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
+}
+
+void Device::Finish() {
+    glFinish();
+}
+
+} // namespace platform::gl
