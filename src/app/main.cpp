@@ -1,6 +1,7 @@
 #include "platform/core/CommandLine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
+#include "platform/graphics/Window.h"
 #include "platform/scene/Engine.h"
 
 #include <csignal>
@@ -18,6 +19,15 @@ int main(int argc, char** argv) {
         return *exitCode;
 
     Log::Info("{} {}", kApplicationName, kApplicationVersion);
+    std::optional<Window> window;
+    try {
+        const Settings& settings = Settings::Current();
+        window.emplace(WindowOptions{std::string(kApplicationName), {settings.windowWidth, settings.windowHeight}});
+    } catch (const WindowError& error) {
+        fmt::print(stderr, "quorvane: {}\n", error.what());
+        return 1;
+    }
+
     engine.Run();
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "platform/core/Settings.h"
 #include "support/GameProcess.h"
 
 #include <gmock/gmock.h>
@@ -24,6 +25,14 @@ TEST(CommandLine, AnswersAndRefusesWithoutStartingTheGame) {
             EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
         }
     }
+}
+
+TEST(CommandLine, WithoutAGlContextTheGameSaysSoAndFails) {
+    const TemporaryFolder data;
+    ChildProcess game(
+        {"env", "SDL_VIDEODRIVER=dummy", Folders::Assets().parent_path() / "quorvane", "--data-dir", data.Path()});
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.Output(), testing::HasSubstr("OpenGL ES 3.0"));
 }
 
 TEST(CommandLine, TerminationIsAnOrderlyQuit) {

@@ -15,7 +15,8 @@ namespace qv {
 namespace {
 
 std::vector<std::string> GameCommand(const std::filesystem::path& data, const std::vector<std::string>& arguments) {
-    std::vector<std::string> command{Folders::Assets().parent_path() / "quorvane", "--data-dir", data};
+    std::vector<std::string> command{"env", "SDL_VIDEODRIVER=offscreen", Folders::Assets().parent_path() / "quorvane",
+                                     "--data-dir", data};
     command.insert(command.end(), arguments.begin(), arguments.end());
     return command;
 }

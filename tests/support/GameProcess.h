@@ -29,7 +29,7 @@ private:
     std::string m_output;
 };
 
-/// The real executable, with a data folder of its own.
+/// The real executable, drawing offscreen, with a data folder of its own.
 class GameProcess : private TemporaryFolder, public ChildProcess {
 public:
     explicit GameProcess(const std::vector<std::string>& arguments);

@@ -3,7 +3,6 @@
 #include "platform/core/Failure.h"
 
 #include <fmt/format.h>
-
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
@@ -12,7 +11,8 @@
 namespace platform {
 
 Bitmap::Bitmap(int width, int height, Color32 fill)
-    : m_width(std::max(width, 0)), m_height(std::max(height, 0)),
+    : m_width(std::max(width, 0)),
+      m_height(std::max(height, 0)),
       m_pixels(static_cast<std::size_t>(m_width) * m_height, fill) {}
 
 std::size_t Bitmap::IndexOf(int x, int y) const {

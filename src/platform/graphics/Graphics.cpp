@@ -94,8 +94,7 @@ void DrawScreen(std::span<const ScreenVertex> vertices, std::span<const std::uin
     const PixelRect& area = device->Viewport();
     Properties values;
     values.SetTexture("_MainTex", texture);
-    values.SetMatrix("_ViewProjection",
-                     glm::ortho<float>(area.x, area.x + area.width, area.y, area.y + area.height));
+    values.SetMatrix("_ViewProjection", glm::ortho<float>(area.x, area.x + area.width, area.y, area.y + area.height));
     const Material& used = OrStock(material, "Screen");
     if (device->Use(used, used.state, values))
         device->DrawScreen(vertices, indices, scissor);

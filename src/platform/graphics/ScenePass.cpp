@@ -162,7 +162,8 @@ void ScenePass::DrawItems(gl::Device& device, std::span<const Item> items, const
 
 void ScenePass::DrawSky(gl::Device& device) {
     // Without perspective every ray is the same, and the sky is one colour.
-    const vec2 spread = m_view.IsOrthographic() ? vec2(0) : 1.0f / vec2(m_view.projection[0][0], m_view.projection[1][1]);
+    const vec2 spread =
+        m_view.IsOrthographic() ? vec2(0) : 1.0f / vec2(m_view.projection[0][0], m_view.projection[1][1]);
     m_values.SetMatrix("_ClipToRay", Compose(vec3(0), m_view.rotation, vec3(spread, 1)));
     m_values.SetColor("_SkyZenith", m_environment.skyZenith);
     m_values.SetColor("_SkyHorizon", m_environment.skyHorizon);

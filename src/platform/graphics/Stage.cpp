@@ -66,8 +66,8 @@ void Stage::EndFrame() {
         Guarded([&] { Graphics::ReadScreen().SavePng(path); });
     if (gl::Device* current = GetDevice())
         lastFrameStats = current->TakeStats();
-    std::erase_if(m_pool,
-                  [](const PooledTexture& pooled) { return Time::Frame() - pooled.returnedInFrame > kIdleFramesInPool; });
+    std::erase_if(
+        m_pool, [](const PooledTexture& pooled) { return Time::Frame() - pooled.returnedInFrame > kIdleFramesInPool; });
 }
 
 RenderTexturePtr Stage::TakeTemporary(int width, int height, int depthBits, TextureFormat format) {

@@ -44,7 +44,8 @@ void Texture::SetPixels(const PixelRect& area, std::span<const std::uint8_t> byt
         return;
 
     for (int row = 0; row < area.height; ++row)
-        std::copy_n(&bytes[row * rowSize], rowSize, &m_bytes[(std::size_t(area.y + row) * m_width + area.x) * pixelSize]);
+        std::copy_n(&bytes[row * rowSize], rowSize,
+                    &m_bytes[(std::size_t(area.y + row) * m_width + area.x) * pixelSize]);
     m_changedRowsBegin = m_changedRowsEnd > 0 ? std::min(m_changedRowsBegin, area.y) : area.y;
     m_changedRowsEnd = std::max(m_changedRowsEnd, area.y + area.height);
 }

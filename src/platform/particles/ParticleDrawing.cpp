@@ -24,7 +24,7 @@ float Coverage(ParticleLook look, vec2 point) {
 }
 
 TexturePtr PaintLooks() {
-    Image image(kLookCount * kCellSize, kCellSize);
+    Bitmap image(kLookCount * kCellSize, kCellSize);
     for (int y = 0; y < image.Height(); ++y) {
         for (int x = 0; x < image.Width(); ++x) {
             const vec2 point = (vec2(x % kCellSize, y) + 0.5f) * (2.0f / kCellSize) - 1.0f;

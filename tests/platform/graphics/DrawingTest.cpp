@@ -71,8 +71,14 @@ TEST_F(Drawing, RightIsRightUpIsUpAndNearHidesFar) {
 
 TEST_F(Drawing, SunAmbientFogAndSkyShadeTheScene) {
     Environment& environment = Environment::Current();
-    environment = {.ambientSky = kBlack, .ambientEquator{0, 0, 0.4f}, .skyZenith{0, 0, 1}, .skyHorizon{1, 1, 1},
-                   .fog = true,          .fogColor{0, 1, 0},          .fogStart = 20,      .fogEnd = 60};
+    environment = {.ambientSky = kBlack,
+                   .ambientEquator{0, 0, 0.4f},
+                   .skyZenith{0, 0, 1},
+                   .skyHorizon{1, 1, 1},
+                   .fog = true,
+                   .fogColor{0, 1, 0},
+                   .fogStart = 20,
+                   .fogEnd = 60};
     Light& sun = SceneObject::Create("Sun").Add<Light>();
     sun.Object().SetEuler({90, 0, 0});
     sun.color = {1, 0, 0};

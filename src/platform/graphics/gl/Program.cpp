@@ -30,7 +30,8 @@ Program::Program(Device& device, ShaderPtr shader, std::uint32_t variant, int pa
     m_program.Create(device, GpuObject::Kind::Program);
     const std::string preamble = Preamble(*m_shader, variant, pass);
     if (AttachStage(GL_VERTEX_SHADER, preamble + "#define VERTEX\n#define VARYING out\n") &&
-        AttachStage(GL_FRAGMENT_SHADER, preamble + "#define FRAGMENT\n#define VARYING in\nout vec4 o_color;\n") && Link())
+        AttachStage(GL_FRAGMENT_SHADER, preamble + "#define FRAGMENT\n#define VARYING in\nout vec4 o_color;\n") &&
+        Link())
         ListUniforms();
     else
         m_program.Reset();
