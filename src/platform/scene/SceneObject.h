@@ -53,6 +53,9 @@ public:
     int Layer() const { return m_layer; }
     void SetLayer(int layer) { m_layer = layer & 31; }
     void SetLayerWithChildren(int layer);
+    /// A mark for things that never move; the engine itself does not act on it.
+    bool IsStatic() const { return m_static; }
+    void SetStatic(bool isStatic) { m_static = isStatic; }
 
     /// Its own switch.
     bool IsActive() const { return m_active; }
@@ -219,6 +222,7 @@ private:
     bool m_activeInScene = true;
     bool m_doomed = false;
     bool m_kept = false;
+    bool m_static = false;
 };
 
 } // namespace platform
