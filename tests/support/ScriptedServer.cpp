@@ -1,0 +1,134 @@
+#include "support/ScriptedServer.h"
+
+#include "platform/core/Settings.h"
+#include "platform/scene/Engine.h"
+
+#include <fmt/format.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace qv::test {
+namespace {
+
+namespace Datagram = MMO::Network::Datagram;
+
+/// Takes `name` among all processes until this one ends: the socket that holds it is never closed.
+bool Claim(const std::string& name) {
+    const int holder = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (holder < 0)
+        throw Failure("No socket to claim a loopback address with");
+    sockaddr_un address{.sun_family = AF_UNIX};
+    name.copy(address.sun_path + 1, sizeof address.sun_path - 1);
+    if (bind(holder, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+        return true;
+    close(holder);
+    return false;
+}
+
+} // namespace
+
+std::string UniqueLoopbackAddress() {
+    for (unsigned number = static_cast<unsigned>(getpid()) * 251;; ++number) {
+        std::string address =
+            fmt::format("127.{}.{}.{}", 64 + number / 250 / 256 % 128, number / 250 % 256, 1 + number % 250);
+        if (Claim("quorvane-test-" + address))
+            return address;
+    }
+}
+
+ScriptedServer::ScriptedServer(std::string address, int port) : m_address(std::move(address)), m_host({}, Handlers()) {
+    if (!m_host.Listen(m_address, static_cast<std::uint16_t>(port), Settings::Current().connectionKey))
+        throw Failure(fmt::format("Cannot listen on {}:{}", m_address, port));
+    PumpEveryFrame();
+}
+
+ScriptedServer::~ScriptedServer() = default;
+
+UdpHandlers ScriptedServer::Handlers() {
+    UdpHandlers handlers;
+    handlers.opened = [this](const UdpLinkPtr& link) {
+        m_client = link;
+        ++m_connections;
+    };
+    handlers.received = [this](const UdpLinkPtr& link, ByteSpan datagram, UdpDelivery) {
+        Guarded([&] {
+            if (const auto request = Datagram::ReadRequest(datagram); request && link == m_client)
+                Serve(*request);
+        });
+    };
+    return handlers;
+}
+
+void ScriptedServer::PumpEveryFrame() {
+    Engine::On(Phase::Input).Remove(this);
+    Engine::On(Phase::Input).Add(this, &ScriptedServer::Pump);
+}
+
+void ScriptedServer::Pump() {
+    while (m_host.QueuedEvents() > 0)
+        m_host.Poll();
+    Tick();
+}
+
+void ScriptedServer::Serve(const Request& request) {
+    m_requests.push_back(request);
+    const auto* scripted = ValueAt(m_scripts, request.OperationCode());
+    if (!scripted)
+        return Respond(request, ReturnCode::OperationNotSupported, {});
+
+    // A copy, since a script may replace itself.
+    const auto script = *scripted;
+    m_afterResponse.emplace();
+    Guarded([&] { script(request); });
+    const std::vector<Bytes> waiting = *std::exchange(m_afterResponse, std::nullopt);
+    for (const Bytes& datagram : waiting)
+        Transmit(datagram);
+}
+
+void ScriptedServer::Respond(const Request& request, ReturnCode code, const Bytes& payload) {
+    Transmit(Datagram::Write(MMO::Network::OperationResponse(request, code, payload)));
+}
+
+void ScriptedServer::Send(const MMO::Common::Events::Data& event) {
+    SendRaw(Datagram::Write(MMO::Network::EventData(event)));
+}
+
+void ScriptedServer::SendRaw(Bytes datagram) {
+    if (m_afterResponse)
+        m_afterResponse->push_back(std::move(datagram));
+    else
+        Transmit(datagram);
+}
+
+void ScriptedServer::Transmit(const Bytes& datagram) {
+    if (m_client)
+        m_client->Send(datagram, UdpDelivery::Reliable);
+}
+
+void ScriptedServer::DropClient() {
+    if (m_client)
+        m_client->Close();
+}
+
+std::vector<ScriptedServer::EType> ScriptedServer::RequestCodes() const {
+    std::vector<EType> codes;
+    for (const Request& request : m_requests)
+        codes.push_back(request.OperationCode());
+    return codes;
+}
+
+const ScriptedServer::Request& ScriptedServer::LastOf(EType code) const {
+    for (auto request = m_requests.rbegin(); request != m_requests.rend(); ++request)
+        if (request->OperationCode() == code)
+            return *request;
+    throw Failure("No request of " + ToString(code) + " has arrived");
+}
+
+int ScriptedServer::CountOf(EType code) const {
+    return static_cast<int>(std::ranges::count(m_requests, code, &Request::OperationCode));
+}
+
+} // namespace qv::test

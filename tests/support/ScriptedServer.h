@@ -1,0 +1,134 @@
+#pragma once
+
+#include "platform/core/Handle.h"
+#include "platform/services/ReliableUdp.h"
+#include "protocol/transport/Packets.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace qv::test {
+
+/// A 127.x.y.z address that no other call, and no other running process, gets; fixed ports can then be bound by
+/// tests that run side by side.
+std::string UniqueLoopbackAddress();
+
+/// The base of the scripted lobby and game server: speaks the real protocol over real UDP to one client (the last to
+/// connect), records its requests and answers them as scripted. It works at the start of every engine frame, on the
+/// main thread, so a test waits for it with WaitUntil. An operation is named by its shared or its client class.
+///
+///     lobby.On<Cl2Rc_TryChangeName>([](const auto& request, auto& response) { response.m_iErrorCode = 2; });
+///     lobby.Send(Rc2Cl_QuestionTask("q1", "Ready?"));
+///     ASSERT_TRUE(WaitUntil([&] { return lobby.Count<Cl2Rc_ServerQuestionResult>() == 1; }));
+///     EXPECT_TRUE(lobby.Last<Cl2Rc_ServerQuestionResult>().m_result);
+class ScriptedServer : public Tracked {
+public:
+    using EType = MMO::Common::EType;
+    using ReturnCode = MMO::Common::ReturnCode;
+
+    /// Throws when the address cannot be bound.
+    ScriptedServer(std::string address, int port);
+    virtual ~ScriptedServer();
+
+    const std::string& Address() const { return m_address; }
+    bool HasClient() const { return m_client && !m_client->IsClosed(); }
+    /// How many clients have connected so far.
+    int Connections() const { return m_connections; }
+
+    /// Handles what has arrived.
+    void Pump();
+    /// The constructor does this; it is needed again after the engine has been restarted.
+    void PumpEveryFrame();
+
+    /// Answers `Op` with success and the response that `fill(request, response)` makes, in place of the script so
+    /// far. An operation without any script is refused as not supported.
+    template <class Op, class Fill>
+    void On(Fill fill) {
+        m_scripts[Op::kCode] = [this, fill](const Request& request) {
+            typename Op::Response response;
+            fill(Decode<Op>(request), response);
+            Respond(request, ReturnCode::Ok, response.To());
+        };
+    }
+    /// Answers with that response, whatever is asked.
+    template <class Op>
+    void Answer(typename Op::Response canned) {
+        On<Op>([canned](const auto&, auto& response) { response = canned; });
+    }
+    /// Answers each of these with success and an untouched response.
+    template <class... Ops>
+    void Accept() {
+        (Answer<Ops>({}), ...);
+    }
+    template <class Op>
+    void Refuse(ReturnCode code = ReturnCode::InvalidOperation) {
+        m_scripts[Op::kCode] = [this, code](const Request& request) { Respond(request, code, {}); };
+    }
+    /// Records the requests and never answers them.
+    template <class Op>
+    void Ignore() {
+        m_scripts[Op::kCode] = [](const Request&) {};
+    }
+
+    /// Sends an event; from inside a script it follows the response. Does nothing without a client.
+    void Send(const MMO::Common::Events::Data& event);
+    void SendRaw(Bytes datagram);
+    void DropClient();
+
+    /// The requests of one operation, oldest first.
+    template <class Op>
+    std::vector<typename Op::Request> Requests() const {
+        std::vector<typename Op::Request> requests;
+        for (const Request& request : m_requests)
+            if (request.OperationCode() == Op::kCode)
+                requests.push_back(Decode<Op>(request));
+        return requests;
+    }
+    /// Throws when there has been none.
+    template <class Op>
+    typename Op::Request Last() const {
+        return Decode<Op>(LastOf(Op::kCode));
+    }
+    template <class Op>
+    int Count() const {
+        return CountOf(Op::kCode);
+    }
+    /// The code of every request, oldest first.
+    std::vector<EType> RequestCodes() const;
+    void ForgetRequests() { m_requests.clear(); }
+
+protected:
+    /// Called by every Pump, for a script that moves on with time.
+    virtual void Tick() {}
+
+private:
+    using Request = MMO::Network::OperationRequest;
+
+    template <class Op>
+    static typename Op::Request Decode(const Request& request) {
+        const auto record = MMO::Common::OperationData::From<typename Op::Request>(request.Parameters());
+        if (!record)
+            throw DecodeError("The request holds no record.");
+        return *record;
+    }
+
+    UdpHandlers Handlers();
+    void Serve(const Request& request);
+    void Respond(const Request& request, ReturnCode code, const Bytes& payload);
+    void Transmit(const Bytes& datagram);
+    const Request& LastOf(EType code) const;
+    int CountOf(EType code) const;
+
+    std::string m_address;
+    UdpHost m_host;
+    UdpLinkPtr m_client;
+    int m_connections = 0;
+    std::map<EType, std::function<void(const Request&)>> m_scripts;
+    std::vector<Request> m_requests;
+    /// Present while a script runs: what it sends waits here for the response to go first.
+    std::optional<std::vector<Bytes>> m_afterResponse;
+};
+
+} // namespace qv::test
