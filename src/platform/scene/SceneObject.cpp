@@ -217,9 +217,11 @@ vec3 SceneObject::ToLocal(vec3 worldPoint) const {
 
 // Below a moved object everything is marked already, so each subtree is walked once between readings.
 void SceneObject::MarkMoved() {
-    if (!std::exchange(m_moved, true))
-        for (SceneObject* child : m_children)
-            child->MarkMoved();
+    if (std::exchange(m_moved, true))
+        return;
+    m_movedSignal.Raise();
+    for (SceneObject* child : m_children)
+        child->MarkMoved();
 }
 
 void SceneObject::UpdateWorld() const {
