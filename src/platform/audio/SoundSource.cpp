@@ -27,7 +27,8 @@ public:
     void Start(const SoundSource& source) {
         // The last sound of rapid fire rings out beneath the next instead of being cut off with a click.
         Stop(source, Ending::RingOut);
-        m_playing.push_back({&source, source.clip});
+        if (!paused || source.repeat)
+            m_playing.push_back({&source, source.clip});
     }
 
     enum class Ending { Cut, RingOut };

@@ -39,7 +39,8 @@ public:
     static float Volume();
     static void SetVolume(float volume);
 
-    /// While paused every source stands still and is silent, and still counts as playing.
+    /// While paused every source stands still and is silent, and still counts as playing. Sounds that do not repeat
+    /// are not started then, or they would all go off together when the pause ends.
     static bool IsPaused();
     static void SetPaused(bool paused);
 

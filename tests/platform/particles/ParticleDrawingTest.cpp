@@ -1,0 +1,61 @@
+#include "platform/graphics/Camera.h"
+#include "platform/particles/ParticleEmitter.h"
+#include "support/GraphicsTest.h"
+#include "support/PhysicsScene.h"
+
+namespace qv {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color32 kBackdrop{0, 0, 128};
+
+class ParticleDrawingTest : public GraphicsTest {
+protected:
+    ParticleDrawingTest() : GraphicsTest({640, 360}) {
+        camera.clearMode = ClearMode::SolidColor;
+        camera.clearColor = {0, 0, 0.5f};
+    }
+
+    static void Show(vec3 position, ParticleSettings settings) {
+        settings.bursts = {{1}};
+        settings.lifetime = 100;
+        ObjectAt(position).Add<ParticleEmitter>(settings).Object().SetEuler({0, 90, 0});
+    }
+
+    Color32 At(const Bitmap& picture, vec3 world) const {
+        const ivec2 pixel = camera.WorldToScreenPoint(world);
+        return picture.At(pixel.x, pixel.y);
+    }
+
+    Camera& camera = ObjectAt({0, 0, -10}).Add<Camera>();
+};
+
+TEST_F(ParticleDrawingTest, LooksBlendsStreaksAndMeshesShowWhereTheyShouldInThreeDraws) {
+    using enum ParticleLook;
+    float x = -6;
+    for (const ParticleLook look : {Glow, Disc, Square, Ring, Star}) {
+        Show({x, 3, 0}, {.size = 2, .color = kRed, .look = look});
+        Show({x, 0, 0}, {.size = 2, .color = kRed, .worldSpace = false, .look = look, .additive = true});
+        x += 3;
+    }
+    Show({-8, -3, 0}, {.speed = 10, .size = 0.4f, .look = Square, .streak = 0.3f});
+    MeshData cube;
+    cube.AddBox({}, vec3(1), {});
+    Show({5, -3, 0}, {.size = 2, .color = kRed, .mesh = Mesh::Create(cube)});
+    Advance(0.6);
+    const Bitmap picture = Shot("particles");
+
+    EXPECT_TRUE(LooksLike(At(picture, {-3, 3, 0}), kRed));
+    EXPECT_TRUE(LooksLike(At(picture, {-3, 0, 0}), {255, 0, 128}));
+    EXPECT_TRUE(LooksLike(At(picture, {-2.2f, 3.8f, 0}), kBackdrop)) << "beside the disc";
+    EXPECT_TRUE(LooksLike(At(picture, {0.8f, 3.8f, 0}), kRed)) << "in the square's corner";
+    EXPECT_TRUE(LooksLike(At(picture, {3, 3, 0}), kBackdrop)) << "within the ring";
+    EXPECT_TRUE(LooksLike(At(picture, {-4, -3, 0}), kWhite)) << "behind the flying particle";
+    EXPECT_TRUE(LooksLike(At(picture, {-1, -3, 0}), kBackdrop)) << "ahead of it";
+    EXPECT_GT(At(picture, {5, -3, 0}).r, At(picture, {5, -3, 0}).b + 40);
+    EXPECT_EQ(Graphics::LastFrameStats().draws, 3);
+    EXPECT_EQ(log.Errors(), "");
+}
+
+} // namespace
+} // namespace qv

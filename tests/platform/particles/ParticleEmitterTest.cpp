@@ -1,0 +1,96 @@
+#include "platform/particles/ParticleEmitter.h"
+
+#include "support/EngineTest.h"
+#include "support/PhysicsScene.h"
+
+namespace qv {
+namespace {
+
+using ParticleEmitterTest = EngineTest;
+
+ParticleEmitter& AddEmitter(ParticleSettings settings, vec3 position = {}) {
+    return ObjectAt(position).Add<ParticleEmitter>(std::move(settings));
+}
+
+TEST_F(ParticleEmitterTest, EmitsByRateAndBurstsWithinItsCycle) {
+    const struct {
+        const char* what;
+        ParticleSettings settings;
+        int count;
+    } cases[] = {
+        {"rate, one cycle", {.rate = 10.5f}, 10},
+        {"rate, looping", {.loop = true, .rate = 10.1f}, 25},
+        {"bursts, one cycle", {.bursts = {{3}, {4, 4, 0.7f}}}, 7},
+        {"bursts, looping", {.loop = true, .bursts = {{3}, {4, 4, 0.7f}}}, 17},
+        {"limited", {.rate = 1000, .maxParticles = 20}, 20},
+        {"never started", {.playOnEnable = false, .rate = 10}, 0},
+    };
+    for (auto [what, settings, count] : cases) {
+        settings.lifetime = 100;
+        const ParticleEmitter& emitter = AddEmitter(settings);
+        Advance(2.5);
+        EXPECT_EQ(emitter.ParticleCount(), count) << what;
+    }
+}
+
+TEST_F(ParticleEmitterTest, PlaysUntilItsLastParticleHasDiedAndCanBePlayedAgain) {
+    ParticleEmitter& emitter = AddEmitter({.loop = true, .bursts = {{2}}, .lifetime = 4, .lifetimeScale = 0.5f});
+    Step();
+    emitter.Stop();
+    emitter.Particles()[0].remaining = 0;
+    Advance(1.9);
+    EXPECT_EQ(emitter.ParticleCount(), 1);
+    EXPECT_TRUE(emitter.IsPlaying());
+    Advance(0.2);
+    EXPECT_FALSE(emitter.IsPlaying());
+
+    emitter.Play();
+    Step();
+    EXPECT_EQ(emitter.ParticleCount(), 2);
+    emitter.emissionEnabled = false;
+    emitter.Object().SetActive(false);
+    emitter.Object().SetActive(true);
+    Step();
+    EXPECT_EQ(emitter.ParticleCount(), 0);
+}
+
+TEST_F(ParticleEmitterTest, ParticlesFlyByTheirOwnSpeedPlusTheDrift) {
+    const struct {
+        bool worldSpace, driftInWorld;
+        vec3 position;
+    } cases[] = {
+        {true, true, {12, 0, 3}}, {true, false, {15, 0, 0}}, {false, true, {-3, 0, 2}}, {false, false, {0, 0, 5}}};
+    for (const auto& [worldSpace, driftInWorld, position] : cases) {
+        ParticleEmitter& emitter = AddEmitter(
+            {.lifetime = 9, .speed = 2, .drift = vec3(0, 0, 3), .driftInWorld = driftInWorld, .worldSpace = worldSpace},
+            {10, 0, 0});
+        emitter.Object().SetEuler({0, 90, 0});
+        emitter.Emit(1);
+        Step();
+        Advance(1);
+        EXPECT_THAT(emitter.Particles()[0].position, IsAt(position, 0.01f)) << worldSpace << driftInWorld;
+    }
+}
+
+TEST_F(ParticleEmitterTest, AFastEmitterLeavesAnEvenTrail) {
+    ParticleEmitter& emitter = AddEmitter({.loop = true, .rate = 201});
+    for (const float x : {0.0f, 4.0f, 8.0f}) {
+        emitter.Object().SetPosition({x, 0, 0});
+        Step();
+    }
+    float x = 0;
+    for (const Particle& particle : emitter.Particles().last(8))
+        EXPECT_NEAR(particle.position.x, ++x, 0.001f);
+}
+
+TEST_F(ParticleEmitterTest, AFlashShorterThanAFrameIsStillDrawnOnce) {
+    ParticleEmitter& emitter = AddEmitter({.lifetime = 0.001f});
+    emitter.Emit(1);
+    Step();
+    EXPECT_EQ(emitter.ParticleCount(), 1);
+    Step();
+    EXPECT_EQ(emitter.ParticleCount(), 0);
+}
+
+} // namespace
+} // namespace qv
