@@ -129,7 +129,7 @@ private:
         else if constexpr (requires { target.use_count(); })
             return *(target = std::make_shared<typename T::element_type>());
         else
-            return *(target = typename T::element_type());
+            return *(target = ReflectionHelper::UnNullify<T>());
     }
 
     template <class T>

@@ -22,8 +22,14 @@ int IndexOf(float quotient, int count) {
 
 } // namespace
 
-Cell::Cell(const Vec3& center, float horizontal, float vertical, int column, int row, ECellType type, const Vec3& gridPos)
-    : m_fHorizontal(horizontal), m_fVertival(vertical), m_center(center), m_worldPos(gridPos + center), m_index{column, 0, row}, m_type(type) {}
+Cell::Cell(const Vec3& center, float horizontal, float vertical, int column, int row, ECellType type,
+           const Vec3& gridPos)
+    : m_fHorizontal(horizontal),
+      m_fVertival(vertical),
+      m_center(center),
+      m_worldPos(gridPos + center),
+      m_index{column, 0, row},
+      m_type(type) {}
 
 bool Cell::IsInside(const Vec3& vPoint) const {
     const float dx = std::abs(vPoint.x - m_worldPos.x);
@@ -33,7 +39,8 @@ bool Cell::IsInside(const Vec3& vPoint) const {
 
 std::vector<Vector> Grid::GetNeighboringCellsIndex(int x, int y, int iWidth, int iHeight) {
     const int low = x % 2 == 1 ? y : y - 1;
-    std::vector<Vector> indices{{x - 1, 0, low}, {x - 1, 0, low + 1}, {x, 0, y - 1}, {x, 0, y + 1}, {x + 1, 0, low}, {x + 1, 0, low + 1}};
+    std::vector<Vector> indices{{x - 1, 0, low}, {x - 1, 0, low + 1}, {x, 0, y - 1},
+                                {x, 0, y + 1},   {x + 1, 0, low},     {x + 1, 0, low + 1}};
     const BoundingBox grid{.Max = {iWidth - 1, 0, iHeight - 1}, .Min = {}};
     std::erase_if(indices, [&](const Vector& index) { return !grid.Contains(index); });
     return indices;
@@ -125,7 +132,8 @@ void Grid::FromSerialize(const GridSerializeWrapper& wrapper) {
     for (int i = 0; i < wrapper.width; ++i) {
         for (int j = 0; j < wrapper.height; ++j) {
             const auto [type, height] = wrapper.cells[i + static_cast<size_t>(j) * wrapper.width];
-            const Vec3 center(kColumnSpacing * a * static_cast<float>(i), height, b * static_cast<float>(2 * j + i % 2));
+            const Vec3 center(kColumnSpacing * a * static_cast<float>(i), height,
+                              b * static_cast<float>(2 * j + i % 2));
             cells[i].push_back(std::make_unique<Cell>(center, b, a / 2, i, j, static_cast<ECellType>(type), m_pos));
         }
     }

@@ -58,7 +58,8 @@ struct GridSerializeWrapper {
 
 class Cell final : public ICell {
 public:
-    Cell(const Vec3& center, float horizontal, float vertical, int column, int row, ECellType type, const Vec3& gridPos = {});
+    Cell(const Vec3& center, float horizontal, float vertical, int column, int row, ECellType type,
+         const Vec3& gridPos = {});
 
     Vec3 Center() const override { return m_center; }
     Vec3 WorldPos() const override { return m_worldPos; }

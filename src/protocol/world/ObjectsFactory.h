@@ -33,7 +33,9 @@ public:
     }
 
     static std::unique_ptr<T> Produce(std::string_view strTypeName) {
-        static_assert(std::ranges::all_of(kRegisteredClasses<T>, [](const auto& entry) { return Find(entry.name) == &entry; }), "Two registered classes have the same name");
+        static_assert(
+            std::ranges::all_of(kRegisteredClasses<T>, [](const auto& entry) { return Find(entry.name) == &entry; }),
+            "Two registered classes have the same name");
         const auto* entry = Find(strTypeName);
         return entry ? entry->create() : nullptr;
     }
