@@ -1,0 +1,63 @@
+#pragma once
+
+#include "netclient/items/Item.h"
+#include "staticdb/Records.h"
+
+namespace qv::MMO::Client::Weapon {
+
+/// The client's state of the weapon in one slot of an avatar. It never counts bullets or changes state by itself:
+/// both follow the server. A slot that changes drops its object and makes a new one. Times are game time.
+class BaseWeapon : public Tracked {
+public:
+    /// As `armedBullets`: a full magazine and no spare bullets.
+    static constexpr int kFullMagazine = -1;
+
+    /// Throws when the weapon or its bullet has no row.
+    BaseWeapon(int weaponId, Item& owner, int armedBullets, int storageBullets);
+    virtual ~BaseWeapon() = default;
+
+    Item& Owner() const { return *m_owner; }
+    const StaticData::weapon& Record() const { return *m_record; }
+    const StaticData::bullet& RecordBullet() const { return *m_recordBullet; }
+    int Id() const { return m_record->id->Value(); }
+    int BulletId() const { return m_record->bullet_id->Value(); }
+    EWeaponState State() const { return m_state; }
+
+    /// Zero or less for a weapon without a magazine, which never runs dry.
+    int MaxBulletsCount() const { return m_record->bullets_count->Value(); }
+    int CurrBulletsCount() const { return m_iCurrBulletsCount; }
+    int StorageBulletsCount() const { return m_storageBulletsCount; }
+
+    float Cooldown() const { return m_record->cooldown->Value(); }
+    float ReloadTime() const;
+    // Not clamped: 1 or more is finished.
+    float CooldownProgress() const;
+    float ReloadProgress() const;
+
+    /// Loaded and cooled down; a running reload is not considered.
+    bool IsCanAttack() const;
+    /// Starts the cooldown when the weapon is ready, and asks the server for the shot if `sendAttackToServer`.
+    /// `to` is a direction, or the hit point of a ray weapon.
+    virtual bool TryAttack(vec3 from, vec3 to, int slotId, bool sendAttackToServer, int itemTargetId, int chunkId);
+    void ChangeState(EWeaponState state);
+
+    /// The server confirmed an attack.
+    Signal<> onAttackSuccess;
+    /// Carries the old state.
+    Signal<EWeaponState> onChangeState;
+
+private:
+    void TryAttack_Response(bool success, int bulletsCount, int storageBulletsCount);
+    void RefillMagazine();
+
+    std::shared_ptr<const StaticData::weapon> m_record;
+    std::shared_ptr<const StaticData::bullet> m_recordBullet;
+    Handle<Item> m_owner;
+    float m_fOldAttackTime = -100;
+    float m_fStartReloadTime = 0;
+    int m_iCurrBulletsCount;
+    int m_storageBulletsCount;
+    EWeaponState m_state = EWeaponState::IDLE;
+};
+
+} // namespace qv::MMO::Client::Weapon
