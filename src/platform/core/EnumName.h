@@ -3,6 +3,7 @@
 #include "platform/core/Base.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,6 +36,16 @@ std::string EnumName(Enum value) {
     if (number < 0 || number >= Count || kNames[static_cast<std::size_t>(number)].empty())
         return std::to_string(number);
     return std::string(kNames[static_cast<std::size_t>(number)]);
+}
+
+/// The value in 0..Count-1 that has exactly this name.
+template <class Enum, int Count = 64>
+std::optional<Enum> EnumFromName(std::string_view name) {
+    static constexpr auto kNames = detail::EnumeratorNames<Enum>(std::make_integer_sequence<int, Count>());
+    for (std::size_t number = 0; number < kNames.size() && !name.empty(); ++number)
+        if (kNames[number] == name)
+            return static_cast<Enum>(number);
+    return std::nullopt;
 }
 
 } // namespace platform

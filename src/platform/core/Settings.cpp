@@ -39,9 +39,9 @@ public:
         }
     }
 
-    void Read(const char* key, SettingValues& field) const {
-        const Section table = Child(key);
-        for (const auto& [name, value] : table.m_object.items()) {
+    SettingValues Values() const {
+        SettingValues field;
+        for (const auto& [name, value] : m_object.items()) {
             if (value.is_boolean())
                 field[name] = value.get<bool>();
             else if (value.is_number_integer())
@@ -51,8 +51,9 @@ public:
             else if (value.is_string())
                 field[name] = value.get<std::string>();
             else
-                table.Refuse(name, "true, false, a number or a text");
+                Refuse(name, "true, false, a number or a text");
         }
+        return field;
     }
 
     Section Child(const char* key) const {
@@ -91,8 +92,12 @@ Settings FromJson(const Json& json) {
     const Section window = root.Child("window");
     window.Read("width", settings.windowWidth, kSmallestWindow, kLargestWindow);
     window.Read("height", settings.windowHeight, kSmallestWindow, kLargestWindow);
-    root.Read("remoteSettings", settings.remoteSettings);
+    settings.remoteSettings = root.Child("remoteSettings").Values();
     root.Read("remoteSettingsUrl", settings.remoteSettingsUrl);
+    root.Read("adsGameId", settings.adsGameId);
+    root.Read("rateUrl", settings.rateUrl);
+    root.Read("developerUrl", settings.developerUrl);
+    root.Read("videosUrl", settings.videosUrl);
     return settings;
 }
 
@@ -104,6 +109,13 @@ fs::path StandardDataFolder() {
 }
 
 } // namespace
+
+SettingValues ParseSettingValues(std::string_view json) {
+    const Json object = Json::parse(json, nullptr, false);
+    if (!object.is_object())
+        throw SettingsError("it must hold a JSON object");
+    return Section(object, "").Values();
+}
 
 Settings& Settings::Current() {
     return *s_current;

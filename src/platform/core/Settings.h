@@ -23,6 +23,9 @@ struct SettingsError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Reads a JSON object of flags, numbers and texts. Throws SettingsError.
+SettingValues ParseSettingValues(std::string_view json);
+
 /// The settings file. Each field has the key of its name and keeps its default when the key is absent.
 struct Settings {
     std::string lobbyAddress = "127.0.0.1";
@@ -33,6 +36,12 @@ struct Settings {
     int windowHeight = 720;
     SettingValues remoteSettings;
     std::string remoteSettingsUrl;
+    /// The game's identifier at the video-ad network.
+    std::string adsGameId = "quorvane";
+    /// The store page on which the game is rated, its maker's page in the store, and the page of its videos.
+    std::string rateUrl = "https://store.quorvane.example/game";
+    std::string developerUrl = "https://store.quorvane.example/developer";
+    std::string videosUrl = "https://videos.quorvane.example/";
 
     /// The settings of this run. Main thread only.
     static Settings& Current();
