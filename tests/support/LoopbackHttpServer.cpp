@@ -2,14 +2,14 @@
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <array>
 #include <list>
-#include <poll.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace qv::test {
 namespace {

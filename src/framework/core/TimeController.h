@@ -40,7 +40,8 @@ public:
     template <class T>
     static void RunInThreadPool(std::function<T()> job, Callback<T> callback) {
         if (job)
-            QueueJob([job = std::move(job), callback = std::move(callback)] { CallFromMainThread<T>(callback, job()); });
+            QueueJob(
+                [job = std::move(job), callback = std::move(callback)] { CallFromMainThread<T>(callback, job()); });
     }
 
     /// Starts `routine` at the next step, on an object that survives scene loads.

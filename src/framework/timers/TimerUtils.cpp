@@ -23,7 +23,8 @@ std::string StandardText(TimeSpan span) {
     std::string text = span.ticks < 0 ? "-" : "";
     if (span.Days() != 0)
         text += fmt::format("{}.", std::abs(span.Days()));
-    text += fmt::format("{:02}:{:02}:{:02}", std::abs(span.Hours()), std::abs(span.Minutes()), std::abs(span.Seconds()));
+    text +=
+        fmt::format("{:02}:{:02}:{:02}", std::abs(span.Hours()), std::abs(span.Minutes()), std::abs(span.Seconds()));
     if (const std::int64_t fraction = std::abs(span.ticks % kTicksPerSecond))
         text += fmt::format(".{:07}", fraction);
     return text;

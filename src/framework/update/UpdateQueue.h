@@ -20,8 +20,12 @@ public:
     static bool IsUpdating(const IUpdatable& member) { return member.prev() != nullptr; }
     static void AddToUpdateQueue(IUpdateQueue& owner, IUpdatable& member) { owner.Append(member); }
     static void AddToUpdateQueue(IUpdatable& member) { AddToUpdateQueue(*Instance(), member); }
-    static void InsertToUpdateQueue(IUpdateQueue& owner, IUpdatable& member, IUpdatable& before) { owner.Insert(member, before); }
-    static void InsertToUpdateQueue(IUpdatable& member, IUpdatable& before) { InsertToUpdateQueue(*Instance(), member, before); }
+    static void InsertToUpdateQueue(IUpdateQueue& owner, IUpdatable& member, IUpdatable& before) {
+        owner.Insert(member, before);
+    }
+    static void InsertToUpdateQueue(IUpdatable& member, IUpdatable& before) {
+        InsertToUpdateQueue(*Instance(), member, before);
+    }
     static void RemoveFromUpdateQueue(IUpdateQueue& owner, IUpdatable& member) { owner.Remove(member); }
     static void RemoveFromUpdateQueue(IUpdatable& member) { member.LeaveRing(); }
     static void ClearUpdateQueue(IUpdateQueue& owner) { owner.Clear(); }
@@ -30,8 +34,12 @@ public:
     static bool IsLateUpdating(const ILateUpdatable& member) { return member.prev() != nullptr; }
     static void AddToLateUpdateQueue(ILateUpdateQueue& owner, ILateUpdatable& member) { owner.Append(member); }
     static void AddToLateUpdateQueue(ILateUpdatable& member) { AddToLateUpdateQueue(*Instance(), member); }
-    static void InsertToLateUpdateQueue(ILateUpdateQueue& owner, ILateUpdatable& member, ILateUpdatable& before) { owner.Insert(member, before); }
-    static void InsertToLateUpdateQueue(ILateUpdatable& member, ILateUpdatable& before) { InsertToLateUpdateQueue(*Instance(), member, before); }
+    static void InsertToLateUpdateQueue(ILateUpdateQueue& owner, ILateUpdatable& member, ILateUpdatable& before) {
+        owner.Insert(member, before);
+    }
+    static void InsertToLateUpdateQueue(ILateUpdatable& member, ILateUpdatable& before) {
+        InsertToLateUpdateQueue(*Instance(), member, before);
+    }
     static void RemoveFromLateUpdateQueue(ILateUpdateQueue& owner, ILateUpdatable& member) { owner.Remove(member); }
     static void RemoveFromLateUpdateQueue(ILateUpdatable& member) { member.LeaveRing(); }
     static void ClearLateUpdateQueue(ILateUpdateQueue& owner) { owner.Clear(); }
@@ -40,8 +48,12 @@ public:
     static bool IsFixedUpdating(const IFixedUpdatable& member) { return member.prev() != nullptr; }
     static void AddToFixedUpdateQueue(IFixedUpdateQueue& owner, IFixedUpdatable& member) { owner.Append(member); }
     static void AddToFixedUpdateQueue(IFixedUpdatable& member) { AddToFixedUpdateQueue(*Instance(), member); }
-    static void InsertToFixedUpdateQueue(IFixedUpdateQueue& owner, IFixedUpdatable& member, IFixedUpdatable& before) { owner.Insert(member, before); }
-    static void InsertToFixedUpdateQueue(IFixedUpdatable& member, IFixedUpdatable& before) { InsertToFixedUpdateQueue(*Instance(), member, before); }
+    static void InsertToFixedUpdateQueue(IFixedUpdateQueue& owner, IFixedUpdatable& member, IFixedUpdatable& before) {
+        owner.Insert(member, before);
+    }
+    static void InsertToFixedUpdateQueue(IFixedUpdatable& member, IFixedUpdatable& before) {
+        InsertToFixedUpdateQueue(*Instance(), member, before);
+    }
     static void RemoveFromFixedUpdateQueue(IFixedUpdateQueue& owner, IFixedUpdatable& member) { owner.Remove(member); }
     static void RemoveFromFixedUpdateQueue(IFixedUpdatable& member) { member.LeaveRing(); }
     static void ClearFixedUpdateQueue(IFixedUpdateQueue& owner) { owner.Clear(); }

@@ -41,7 +41,8 @@ public:
                 throw JsonError("The response holds no JSON object");
             SaveToCache(*loaded);
         };
-        StartLoad(store, [this, loaded, complete](bool error) { complete(error ? LoadFromCache<T>() : *loaded, error); });
+        StartLoad(store,
+                  [this, loaded, complete](bool error) { complete(error ? LoadFromCache<T>() : *loaded, error); });
     }
 
     template <class T>

@@ -1,14 +1,14 @@
 #include "platform/services/Device.h"
 
 #include <fmt/format.h>
+#include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <ifaddrs.h>
-#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -20,7 +20,45 @@ struct LanguageRow {
 
 // The first row that fits a locale counts, so a region stands before its language.
 using enum SystemLanguage;
-constexpr LanguageRow kLanguages[] = {{Arabic, "ar"}, {Belarusian, "be"}, {Bulgarian, "bg"}, {ChineseTraditional, "zh_TW"}, {ChineseTraditional, "zh_HK"}, {ChineseSimplified, "zh"}, {Czech, "cs"}, {Danish, "da"}, {Dutch, "nl"}, {English, "en"}, {English, "C"}, {English, "POSIX"}, {Estonian, "et"}, {Finnish, "fi"}, {French, "fr"}, {German, "de"}, {Greek, "el"}, {Hebrew, "he"}, {Hungarian, "hu"}, {Indonesian, "id"}, {Italian, "it"}, {Japanese, "ja"}, {Korean, "ko"}, {Latvian, "lv"}, {Lithuanian, "lt"}, {Norwegian, "nb"}, {Norwegian, "nn"}, {Polish, "pl"}, {Portuguese, "pt"}, {Romanian, "ro"}, {Russian, "ru"}, {Slovak, "sk"}, {Slovenian, "sl"}, {Spanish, "es"}, {Swedish, "sv"}, {Thai, "th"}, {Turkish, "tr"}, {Ukrainian, "uk"}, {Vietnamese, "vi"}};
+constexpr LanguageRow kLanguages[] = {{Arabic, "ar"},
+                                      {Belarusian, "be"},
+                                      {Bulgarian, "bg"},
+                                      {ChineseTraditional, "zh_TW"},
+                                      {ChineseTraditional, "zh_HK"},
+                                      {ChineseSimplified, "zh"},
+                                      {Czech, "cs"},
+                                      {Danish, "da"},
+                                      {Dutch, "nl"},
+                                      {English, "en"},
+                                      {English, "C"},
+                                      {English, "POSIX"},
+                                      {Estonian, "et"},
+                                      {Finnish, "fi"},
+                                      {French, "fr"},
+                                      {German, "de"},
+                                      {Greek, "el"},
+                                      {Hebrew, "he"},
+                                      {Hungarian, "hu"},
+                                      {Indonesian, "id"},
+                                      {Italian, "it"},
+                                      {Japanese, "ja"},
+                                      {Korean, "ko"},
+                                      {Latvian, "lv"},
+                                      {Lithuanian, "lt"},
+                                      {Norwegian, "nb"},
+                                      {Norwegian, "nn"},
+                                      {Polish, "pl"},
+                                      {Portuguese, "pt"},
+                                      {Romanian, "ro"},
+                                      {Russian, "ru"},
+                                      {Slovak, "sk"},
+                                      {Slovenian, "sl"},
+                                      {Spanish, "es"},
+                                      {Swedish, "sv"},
+                                      {Thai, "th"},
+                                      {Turkish, "tr"},
+                                      {Ukrainian, "uk"},
+                                      {Vietnamese, "vi"}};
 
 utsname SystemNames() {
     utsname names{};

@@ -1,14 +1,14 @@
 #include "platform/services/SealedFile.h"
 
+#include <fcntl.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <array>
-#include <fcntl.h>
 #include <memory>
 #include <system_error>
-#include <unistd.h>
 #include <utility>
 
 namespace platform {
@@ -58,7 +58,8 @@ private:
         if (result >= 0)
             return static_cast<std::size_t>(result);
         const int error = errno;
-        throw std::system_error(error, std::generic_category(), std::string("Cannot ") + action + " " + m_path.string());
+        throw std::system_error(error, std::generic_category(),
+                                std::string("Cannot ") + action + " " + m_path.string());
     }
 
     fs::path m_path;
