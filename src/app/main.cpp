@@ -2,6 +2,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/graphics/Window.h"
+#include "platform/input/WindowInput.h"
 #include "platform/scene/Engine.h"
 
 #include <csignal>
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    UseWindowInput();
     engine.Run();
     return 0;
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/widgets/Widget.h"
+
+namespace platform {
+
+/// Places the active child widgets, in order, in every layout phase while it is enabled.
+class Layout : public WidgetPart {
+public:
+    void Measure() override { Arrange(); }
+
+    Insets padding;
+    /// Where the children sit when there is room to spare: (0, 0) is bottom left, (1, 1) top right.
+    vec2 alignment{0, 1};
+    /// Takes the length that the children need: the width of a row, the height of a column or grid.
+    bool fitsContent = false;
+
+protected:
+    std::vector<Widget*> Items() const;
+    /// The top left corner, from this widget's, of a block of that size.
+    vec2 CornerFor(vec2 blockSize) const;
+};
+
+/// A row from the left or a column from the top. Children keep their length unless they have `flex`.
+class StackLayout : public Layout {
+public:
+    void Arrange() override;
+
+    bool horizontal = false;
+    float spacing = 0;
+    /// Children take the whole height of a row or width of a column.
+    bool stretchesAcross = false;
+};
+
+/// Equal cells, row by row from the top left.
+class GridLayout : public Layout {
+public:
+    void Arrange() override;
+
+    vec2 cellSize{100};
+    vec2 spacing{0};
+    /// With a count, the cells' width follows from the grid's; 0 takes as many as fit.
+    int columns = 0;
+};
+
+} // namespace platform

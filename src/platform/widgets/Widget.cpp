@@ -1,0 +1,126 @@
+#include "platform/widgets/Widget.h"
+
+namespace platform {
+
+Widget& Widget::Of(SceneObject& object) {
+    Widget* widget = object.Get<Widget>();
+    return widget ? *widget : object.Add<Widget>();
+}
+
+Rect Widget::ParentRect() const {
+    const SceneObject* parent = Object().Parent();
+    if (!m_parent || &m_parent->Object() != parent)
+        m_parent = parent ? parent->Get<Widget>() : nullptr;
+    return m_parent ? m_parent->LocalRect() : Rect{};
+}
+
+vec2 Widget::AnchorPoint() const {
+    const Rect parent = ParentRect();
+    return parent.min + parent.Size() * glm::mix(m_anchorMin, m_anchorMax, m_pivot);
+}
+
+vec2 Widget::Size() const {
+    if (m_anchorMin == m_anchorMax)
+        return m_beyondAnchors;
+    return ParentRect().Size() * (m_anchorMax - m_anchorMin) + m_beyondAnchors;
+}
+
+void Widget::SetSize(vec2 size) {
+    m_beyondAnchors = size - ParentRect().Size() * (m_anchorMax - m_anchorMin);
+}
+
+void Widget::FixLength(int axis, float length) {
+    m_anchorMin[axis] = m_anchorMax[axis] = glm::mix(m_anchorMin, m_anchorMax, m_pivot)[axis];
+    m_beyondAnchors[axis] = length;
+}
+
+vec2 Widget::Offset() const {
+    const vec2 position(Object().LocalPosition());
+    return position == m_placedAt ? m_offset : position - AnchorPoint();
+}
+
+void Widget::SetOffset(vec2 offset) {
+    m_offset = offset;
+    m_placedAt = AnchorPoint() + offset;
+    const vec3 position = Object().LocalPosition();
+    if (vec2(position) != m_placedAt)
+        Object().SetLocalPosition({m_placedAt, position.z});
+}
+
+void Widget::SetPivot(vec2 pivot) {
+    const vec2 offset = Offset() + (pivot - m_pivot) * m_beyondAnchors;
+    m_pivot = pivot;
+    SetOffset(offset);
+}
+
+void Widget::SetAnchors(vec2 min, vec2 max) {
+    const vec2 offset = Offset();
+    m_anchorMin = min;
+    m_anchorMax = max;
+    SetOffset(offset);
+}
+
+void Widget::Place(vec2 anchor, vec2 offset, vec2 size) {
+    m_anchorMin = m_anchorMax = m_pivot = anchor;
+    m_beyondAnchors = size;
+    SetOffset(offset);
+}
+
+void Widget::Stretch(Insets insets, vec2 min, vec2 max) {
+    m_anchorMin = min;
+    m_anchorMax = max;
+    m_beyondAnchors = -insets.Total();
+    SetOffset(vec2(insets.left, insets.bottom) + m_beyondAnchors * m_pivot);
+}
+
+void Widget::PlaceFromTopLeft(vec2 corner, vec2 size) {
+    m_anchorMin = m_anchorMax = {0, 1};
+    m_beyondAnchors = size;
+    SetOffset(vec2(corner.x, -corner.y - size.y) + size * m_pivot);
+}
+
+Rect Widget::LocalRect() const {
+    const vec2 size = Size();
+    return {-size * m_pivot, size * (1.0f - m_pivot)};
+}
+
+Rect Widget::ScreenRect() const {
+    const Rect local = LocalRect();
+    const Bounds box = Bounds{{local.min, 0}, {local.max, 0}}.Transformed(Object().WorldMatrix());
+    return {vec2(box.min), vec2(box.max)};
+}
+
+vec2 Widget::ToLocal(vec2 screenPoint) const {
+    return vec2(Object().ToLocal({screenPoint, Object().Position().z}));
+}
+
+void Widget::LayOut(SceneObject& object) {
+    WidgetPart::ForEachOn(object, [](WidgetPart& part) { part.Measure(); });
+    if (Widget* widget = object.Get<Widget>()) {
+        widget->FollowAnchors();
+        widget->m_laidOutSize = widget->Size();
+    }
+    for (SceneObject* child : object.Children())
+        if (child->IsActive())
+            LayOut(*child);
+    WidgetPart::ForEachOn(object, [](WidgetPart& part) { part.Arrange(); });
+
+    // Arranging may have resized the children, or this widget and with it their anchors.
+    for (SceneObject* child : object.Children()) {
+        Widget* widget = child->IsActive() ? child->Get<Widget>() : nullptr;
+        if (widget && widget->Size() != widget->m_laidOutSize)
+            LayOut(*child);
+        else if (widget)
+            widget->FollowAnchors();
+    }
+    if (Widget* widget = object.Get<Widget>())
+        widget->m_laidOutSize = widget->Size();
+}
+
+Widget& WidgetPart::Area() const {
+    if (!m_area)
+        m_area = Widget::Of(Object());
+    return *m_area;
+}
+
+} // namespace platform
