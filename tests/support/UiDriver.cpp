@@ -114,7 +114,8 @@ std::string UiDriver::Overflows() const {
     for (const Label* label : LabelsInView()) {
         const SceneObject& object = label->Object();
         const Rect area = label->Area().ScreenRect();
-        const bool offScreen = !object.GetInParents<Mask>() && !(screen.Contains(area.min) && screen.Contains(area.max));
+        const bool offScreen =
+            !object.GetInParents<Mask>() && !(screen.Contains(area.min) && screen.Contains(area.max));
         if (!object.GetInParents<TextField>() && (label->Overflows() || offScreen))
             report += fmt::format("{}: \"{}\"\n", PathOf(&object), label->PlainText());
     }

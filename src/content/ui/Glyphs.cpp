@@ -12,16 +12,14 @@ namespace {
 constexpr float kGrid = 24;
 const vec2 kMid{12, 12};
 
-void Coin(Painter& p)
-{
+void Coin(Painter& p) {
     p.Ink(Color::Hex(0xB8690A)).Disc({12, 12.7f}, 10.6f);
     p.Ink(Color::Hex(0xFFE873), Color::Hex(0xFFB01F)).Disc({12, 11.5f}, 10.6f);
     p.Ink(Color::Hex(0xE8940F), Color::Hex(0xF7A81B)).Disc({12, 11.5f}, 7.8f);
     p.Ink(Color::Hex(0xFFF6BF), Color::Hex(0xFFDD5C)).Star({12, 11.8f}, 5.2f, 2.4f, 5, 0.5f);
 }
 
-void Banknotes(Painter& p)
-{
+void Banknotes(Painter& p) {
     p.Ink(Color::Hex(0x14753F)).Box({3, 8}, {23.5f, 20.5f}, 2);
     p.Ink(Color::Hex(0x8CF5A8), Color::Hex(0x2EC46B)).Box({0.5f, 4}, {21, 17}, 2);
     p.Ink(Color::Hex(0x1C9A52)).Frame({2.2f, 5.7f}, {19.3f, 15.3f}, 1, 0.9f).Disc({10.75f, 10.5f}, 3.4f);
@@ -29,8 +27,7 @@ void Banknotes(Painter& p)
     p.Ink(Color::Hex(0xD5FFE0)).Star({10.75f, 10.5f}, 2.3f, 1.4f, 2);
 }
 
-Painter& Spokes(Painter& p, int count, float inner, float outer, float width)
-{
+Painter& Spokes(Painter& p, int count, float inner, float outer, float width) {
     for (int i = 0; i < count; ++i) {
         const float angle = 360.f * float(i) / float(count);
         p.Line({Painter::OnCircle(kMid, inner, angle), Painter::OnCircle(kMid, outer, angle)}, width);
@@ -38,23 +35,28 @@ Painter& Spokes(Painter& p, int count, float inner, float outer, float width)
     return p;
 }
 
-Painter& Bust(Painter& p, vec2 head, float radius, float halo = 0)
-{
+Painter& Bust(Painter& p, vec2 head, float radius, float halo = 0) {
     const vec2 topLeft = head + radius * vec2(-1.75f, 1.3f);
     const vec2 bottomRight = head + radius * vec2(1.75f, 3.1f);
     p.Disc(head, radius + halo).Box(topLeft - halo, bottomRight + halo, radius * 0.9f + halo);
     return p.Box({topLeft.x, head.y + radius * 2.2f}, bottomRight, 0.8f);
 }
 
-Painter& Crest(Painter& p)
-{
-    return p.Polygon({{12, 3}, {19.5f, 5.5f}, {19.5f, 12}, {18.5f, 15.3f}, {16, 18.5f}, {12, 21.3f}, {8, 18.5f},
-                      {5.5f, 15.3f}, {4.5f, 12}, {4.5f, 5.5f}},
+Painter& Crest(Painter& p) {
+    return p.Polygon({{12, 3},
+                      {19.5f, 5.5f},
+                      {19.5f, 12},
+                      {18.5f, 15.3f},
+                      {16, 18.5f},
+                      {12, 21.3f},
+                      {8, 18.5f},
+                      {5.5f, 15.3f},
+                      {4.5f, 12},
+                      {4.5f, 5.5f}},
                      1.2f);
 }
 
-Painter& Cartridge(Painter& p, float x)
-{
+Painter& Cartridge(Painter& p, float x) {
     p.Oval({x, 9}, {2.4f, 6.5f}).Box({x - 2.6f, 9}, {x + 2.6f, 21.5f}, 0.5f);
     return p.Erase().Box({x - 3, 8.6f}, {x + 3, 9.6f}).Box({x - 3, 18.6f}, {x + 3, 19.5f}).Ink(kWhite);
 }
@@ -140,8 +142,7 @@ constexpr Drawing kDrawings[] = {
 };
 // clang-format on
 
-constexpr bool IsInEnumOrder()
-{
+constexpr bool IsInEnumOrder() {
     size_t index = 0;
     return std::ranges::all_of(kDrawings, [&](const Drawing& row) { return size_t(row.glyph) == index++; }) &&
            index == size_t(Glyph::Count);
@@ -150,8 +151,7 @@ static_assert(IsInEnumOrder());
 
 } // namespace
 
-SpritePtr GlyphSprite(Glyph glyph)
-{
+SpritePtr GlyphSprite(Glyph glyph) {
     static RunLocal<std::array<SpritePtr, size_t(Glyph::Count)>> sprites;
     SpritePtr& sprite = sprites->at(size_t(glyph));
     if (!sprite)

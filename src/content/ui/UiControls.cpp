@@ -49,7 +49,8 @@ Ui<> RaiseButton(const UiNode& node, Button& button, Color color) {
     const auto content = node.Group("Content").Fill(raised);
     // A subclass moves its content itself, if it wants to.
     if (typeid(button) == typeid(Button))
-        button.onStateChanged.Add([=](Control::State state) { content.Fill(state == Control::State::Pressed ? sunk : raised); });
+        button.onStateChanged.Add(
+            [=](Control::State state) { content.Fill(state == Control::State::Pressed ? sunk : raised); });
     return content;
 }
 
@@ -99,7 +100,8 @@ void BuildOption(SceneObject& root) {
 
 } // namespace
 
-UiNode UiNode::DressButton(platform::Button& button, Look look, std::optional<Glyph> glyph, std::string_view text) const {
+UiNode UiNode::DressButton(platform::Button& button, Look look, std::optional<Glyph> glyph,
+                           std::string_view text) const {
     const bool raised = look < Look::Glass;
     const Ui<> content = raised ? RaiseButton(*this, button, kLookColors[size_t(look)]) : FlattenButton(*this, look);
     CaptionButton(content, glyph, text);

@@ -82,33 +82,21 @@ public:
 private:
     void Translate(const SDL_Event& event) {
         switch (event.type) {
-        case SDL_QUIT:
-            return Engine::RequestQuit();
+        case SDL_QUIT: return Engine::RequestQuit();
         case SDL_APP_DIDENTERBACKGROUND:
-        case SDL_APP_DIDENTERFOREGROUND:
-            return SetInBackground(event.type == SDL_APP_DIDENTERBACKGROUND);
-        case SDL_WINDOWEVENT:
-            return OnWindow(event.window);
+        case SDL_APP_DIDENTERFOREGROUND: return SetInBackground(event.type == SDL_APP_DIDENTERBACKGROUND);
+        case SDL_WINDOWEVENT: return OnWindow(event.window);
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            return PostKey(event.key);
-        case SDL_TEXTINPUT:
-            return Input::Post(TextInput{event.text.text});
-        case SDL_MOUSEMOTION:
-            return PostMouse(Action::Move, event.motion.windowID, event.motion.x, event.motion.y);
+        case SDL_KEYUP: return PostKey(event.key);
+        case SDL_TEXTINPUT: return Input::Post(TextInput{event.text.text});
+        case SDL_MOUSEMOTION: return PostMouse(Action::Move, event.motion.windowID, event.motion.x, event.motion.y);
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            return OnButton(event.button);
-        case SDL_MOUSEWHEEL:
-            return Input::Post(WheelInput{{event.wheel.preciseX, event.wheel.preciseY}});
-        case SDL_FINGERDOWN:
-            return OnFinger(Action::Down, event.tfinger);
-        case SDL_FINGERMOTION:
-            return OnFinger(Action::Move, event.tfinger);
-        case SDL_FINGERUP:
-            return OnFinger(Action::Up, event.tfinger);
-        default:
-            return;
+        case SDL_MOUSEBUTTONUP: return OnButton(event.button);
+        case SDL_MOUSEWHEEL: return Input::Post(WheelInput{{event.wheel.preciseX, event.wheel.preciseY}});
+        case SDL_FINGERDOWN: return OnFinger(Action::Down, event.tfinger);
+        case SDL_FINGERMOTION: return OnFinger(Action::Move, event.tfinger);
+        case SDL_FINGERUP: return OnFinger(Action::Up, event.tfinger);
+        default: return;
         }
     }
 

@@ -23,8 +23,7 @@ public:
         std::vector<Canvas*> found;
         for (const Handle<Canvas>& canvas : running)
             if (canvas && Canvas::Around(canvas->Object()) == canvas.Get())
-                found.push_back(canvas.Get());
-        std::ranges::stable_sort(found, {}, &Canvas::order);
+                found.insert(std::ranges::upper_bound(found, canvas->order, {}, &Canvas::order), canvas.Get());
         return found;
     }
 

@@ -7,7 +7,8 @@ namespace platform {
 std::vector<Widget*> Layout::Items() const {
     std::vector<Widget*> items;
     for (const SceneObject* child : Object().Children())
-        if (auto* widget = child->Get<Widget>(); widget && child->IsActive() && !child->IsDoomed() && !widget->ignoresLayout)
+        if (auto* widget = child->Get<Widget>();
+            widget && child->IsActive() && !child->IsDoomed() && !widget->ignoresLayout)
             items.push_back(widget);
     return items;
 }

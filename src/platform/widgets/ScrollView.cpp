@@ -107,6 +107,8 @@ void ScrollView::Arrange() {
         return;
     content->FollowAnchors();
     ScrollTo(Scrolled());
+    if (m_scrollbar)
+        Widget::LayOut(m_scrollbar->Object());
 }
 
 void ScrollView::WhenDisabled() {

@@ -84,30 +84,16 @@ void TextField::OnTyped(const InputEvent& event) {
 void TextField::OnKey(Key key) {
     const size_t previous = m_caret > 0 ? m_caret - 1 : 0;
     switch (key) {
-    case Key::Left:
-        m_caret = previous;
-        break;
-    case Key::Right:
-        m_caret = std::min(m_caret + 1, m_text.size());
-        break;
-    case Key::Home:
-        m_caret = 0;
-        break;
-    case Key::End:
-        m_caret = m_text.size();
-        break;
-    case Key::Backspace:
-        return Replace(previous, m_caret - previous, "");
-    case Key::Delete:
-        return Replace(m_caret, 1, "");
-    case Key::Paste:
-        return Replace(m_caret, 0, Input::Clipboard());
-    case Key::Return:
-        return Submit();
-    case Key::Escape:
-        return DropFocus();
-    default:
-        break;
+    case Key::Left: m_caret = previous; break;
+    case Key::Right: m_caret = std::min(m_caret + 1, m_text.size()); break;
+    case Key::Home: m_caret = 0; break;
+    case Key::End: m_caret = m_text.size(); break;
+    case Key::Backspace: return Replace(previous, m_caret - previous, "");
+    case Key::Delete: return Replace(m_caret, 1, "");
+    case Key::Paste: return Replace(m_caret, 0, Input::Clipboard());
+    case Key::Return: return Submit();
+    case Key::Escape: return DropFocus();
+    default: break;
     }
 }
 

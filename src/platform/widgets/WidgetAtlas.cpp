@@ -12,7 +12,8 @@ Bitmap Padded(const Bitmap& image) {
     Bitmap padded(image.Width() + 2, image.Height() + 2);
     for (int y = 0; y < padded.Height(); ++y)
         for (int x = 0; x < padded.Width(); ++x)
-            padded.At(x, y) = image.At(std::clamp(x - 1, 0, image.Width() - 1), std::clamp(y - 1, 0, image.Height() - 1));
+            padded.At(x, y) =
+                image.At(std::clamp(x - 1, 0, image.Width() - 1), std::clamp(y - 1, 0, image.Height() - 1));
     return padded;
 }
 

@@ -69,7 +69,8 @@ void WidgetBatch::CutToContext() {
     if (std::ranges::all_of(m_polygon, shown))
         return;
     const Rect& clip = m_context.clip;
-    for (const HalfPlane& side : {HalfPlane{clip.min, {1, 0}}, {clip.min, {0, 1}}, {clip.max, {-1, 0}}, {clip.max, {0, -1}}})
+    for (const HalfPlane& side :
+         {HalfPlane{clip.min, {1, 0}}, {clip.min, {0, 1}}, {clip.max, {-1, 0}}, {clip.max, {0, -1}}})
         Cut(side);
     for (int i = 0; m_context.round && i < kCircleSides; ++i) {
         const float angle = 2 * kPi * float(i) / kCircleSides;
@@ -90,7 +91,8 @@ void WidgetBatch::Cut(const HalfPlane& keep) {
             m_polygon.push_back(from);
         if ((fromDepth >= 0) != (toDepth >= 0)) {
             const float t = fromDepth / (fromDepth - toDepth);
-            m_polygon.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
+            m_polygon.push_back(
+                {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
         }
     }
 }

@@ -37,14 +37,12 @@ struct Glyph {
 };
 
 /// Control codes, joiners, direction marks and variation selectors.
-bool IsInvisible(char32_t code)
-{
+bool IsInvisible(char32_t code) {
     return code < 0x20 || (code >= 0x200B && code <= 0x200F) || (code >= 0x202A && code <= 0x202E) ||
            (code >= 0xFE00 && code <= 0xFE0F);
 }
 
-GlyphBitmap RenderOutline(const Glyph& glyph, int pixelSize, float shift)
-{
+GlyphBitmap RenderOutline(const Glyph& glyph, int pixelSize, float shift) {
     FT_GlyphSlot slot = glyph.face->glyph;
     if (FT_Set_Pixel_Sizes(glyph.face, 0, FT_UInt(pixelSize)) ||
         FT_Load_Glyph(glyph.face, glyph.index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP))
@@ -56,7 +54,8 @@ GlyphBitmap RenderOutline(const Glyph& glyph, int pixelSize, float shift)
     // An empty border lets the edge fade out when the glyph is stretched or turned.
     const FT_Bitmap& source = slot->bitmap;
     const int rows = int(source.rows);
-    GlyphBitmap image{Bitmap(int(source.width) + 2, rows + 2, {255, 255, 255, 0}), slot->bitmap_left - 1, slot->bitmap_top - rows - 1};
+    GlyphBitmap image{Bitmap(int(source.width) + 2, rows + 2, {255, 255, 255, 0}), slot->bitmap_left - 1,
+                      slot->bitmap_top - rows - 1};
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < int(source.width); ++x)
             image.pixels.At(x + 1, rows - y).a = source.buffer[y * source.pitch + x];
@@ -65,8 +64,7 @@ GlyphBitmap RenderOutline(const Glyph& glyph, int pixelSize, float shift)
 }
 
 /// The mean of the premultiplied BGRA pixels that cell (x, y) of a `width` by `height` grid covers.
-Color32 Average(const FT_Bitmap& source, int x, int y, int width, int height)
-{
+Color32 Average(const FT_Bitmap& source, int x, int y, int width, int height) {
     const int left = x * int(source.width) / width;
     const int top = y * int(source.rows) / height;
     const int right = std::max(left + 1, (x + 1) * int(source.width) / width);
@@ -76,13 +74,14 @@ Color32 Average(const FT_Bitmap& source, int x, int y, int width, int height)
         for (int at = left * 4; at < right * 4; ++at)
             sum[size_t(at % 4)] += source.buffer[row * source.pitch + at];
     }
-    const auto straight = [&](size_t channel) { return uint8_t(std::min(255, sum[channel] * 255 / std::max(sum[3], 1))); };
+    const auto straight = [&](size_t channel) {
+        return uint8_t(std::min(255, sum[channel] * 255 / std::max(sum[3], 1)));
+    };
     return {straight(2), straight(1), straight(0), uint8_t(sum[3] / ((right - left) * (bottom - top)))};
 }
 
 /// Colour fonts hold one large bitmap per character, which is scaled here.
-GlyphBitmap RenderEmoji(const Glyph& glyph, int pixelSize)
-{
+GlyphBitmap RenderEmoji(const Glyph& glyph, int pixelSize) {
     if (FT_Select_Size(glyph.face, 0) || FT_Load_Glyph(glyph.face, glyph.index, FT_LOAD_COLOR))
         return {};
     const FT_Bitmap& source = glyph.face->glyph->bitmap;
@@ -102,8 +101,7 @@ GlyphBitmap RenderEmoji(const Glyph& glyph, int pixelSize)
 } // namespace
 
 struct Fonts::Library {
-    Library()
-    {
+    Library() {
         FT_Library opened = nullptr;
         if (!config || FT_Init_FreeType(&opened))
             throw std::runtime_error("The font libraries could not be started");
@@ -115,23 +113,20 @@ struct Fonts::Library {
         }
     }
 
-    Pattern Query(const char* name) const
-    {
+    Pattern Query(const char* name) const {
         Pattern pattern(FcNameParse(reinterpret_cast<const FcChar8*>(name)));
         FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
         FcDefaultSubstitute(pattern.get());
         return pattern;
     }
 
-    FT_Face Match(const char* name)
-    {
+    FT_Face Match(const char* name) {
         FcResult result = FcResultNoMatch;
         const Pattern match(FcFontMatch(config.get(), Query(name).get(), &result));
         return match ? Open(match.get()) : nullptr;
     }
 
-    FT_Face Open(const FcPattern* font)
-    {
+    FT_Face Open(const FcPattern* font) {
         FcChar8* file = nullptr;
         if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch)
             return nullptr;
@@ -141,8 +136,7 @@ struct Fonts::Library {
         return entry->second;
     }
 
-    FT_Face Fallback(char32_t code)
-    {
+    FT_Face Fallback(char32_t code) {
         if (!fallbacks) {
             FcResult result = FcResultNoMatch;
             fallbacks.reset(FcFontSort(config.get(), Query("sans-serif").get(), FcTrue, nullptr, &result));
@@ -159,8 +153,7 @@ struct Fonts::Library {
         return nullptr;
     }
 
-    const Glyph& Find(char32_t code, FontWeight weight)
-    {
+    const Glyph& Find(char32_t code, FontWeight weight) {
         const auto [entry, isNew] = glyphs.try_emplace(uint32_t(code) << 2 | uint32_t(weight));
         Glyph& glyph = entry->second;
         if (!isNew || IsInvisible(code))
@@ -187,8 +180,7 @@ struct Fonts::Library {
     std::unordered_map<uint32_t, Glyph> glyphs;
 };
 
-Fonts& Fonts::Shared()
-{
+Fonts& Fonts::Shared() {
     static RunLocal<Fonts> fonts;
     return *fonts;
 }
@@ -197,13 +189,11 @@ Fonts::Fonts() : m_library(std::make_unique<Library>()) {}
 
 Fonts::~Fonts() = default;
 
-float Fonts::Advance(char32_t code, FontWeight weight)
-{
+float Fonts::Advance(char32_t code, FontWeight weight) {
     return m_library->Find(code, weight).advance;
 }
 
-GlyphBitmap Fonts::Render(char32_t code, FontWeight weight, int pixelSize, float shift)
-{
+GlyphBitmap Fonts::Render(char32_t code, FontWeight weight, int pixelSize, float shift) {
     const Glyph& glyph = m_library->Find(code, weight);
     if (!glyph.face)
         return {};

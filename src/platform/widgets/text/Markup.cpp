@@ -13,19 +13,17 @@ constexpr std::string_view kBracketTag = "<lt>";
 constexpr uint32_t kLargestSize = 200;
 constexpr size_t kLongestTag = 20;
 
-std::optional<uint32_t> ParseNumber(std::string_view digits, int base)
-{
+std::optional<uint32_t> ParseNumber(std::string_view digits, int base) {
     uint32_t value = 0;
     const char* end = digits.data() + digits.size();
     const auto result = std::from_chars(digits.data(), end, value, base);
     return result.ec == std::errc() && result.ptr == end ? std::optional(value) : std::nullopt;
 }
 
-std::optional<Color> ParseColor(std::string_view value)
-{
-    constexpr std::pair<std::string_view, std::string_view> kNames[] = {
-        {"red", "#FF0000"},    {"green", "#00FF00"}, {"blue", "#0000FF"},
-        {"yellow", "#FFFF00"}, {"white", "#FFFFFF"}, {"black", "#000000"}};
+std::optional<Color> ParseColor(std::string_view value) {
+    constexpr std::pair<std::string_view, std::string_view> kNames[] = {{"red", "#FF0000"},   {"green", "#00FF00"},
+                                                                        {"blue", "#0000FF"},  {"yellow", "#FFFF00"},
+                                                                        {"white", "#FFFFFF"}, {"black", "#000000"}};
     for (const auto& [name, hex] : kNames) {
         if (value == name)
             value = hex;
@@ -40,8 +38,7 @@ std::optional<Color> ParseColor(std::string_view value)
 
 class Parser {
 public:
-    std::vector<StyledChar> Run(std::string_view markup)
-    {
+    std::vector<StyledChar> Run(std::string_view markup) {
         while (!markup.empty()) {
             const size_t close = markup.substr(0, kLongestTag).find('>');
             const bool isTag = markup[0] == '<' && close != std::string_view::npos;
@@ -57,8 +54,7 @@ public:
     }
 
 private:
-    void Append(std::string_view run)
-    {
+    void Append(std::string_view run) {
         StyledChar styled;
         if (!m_colors.empty())
             styled.color = m_colors.back();
@@ -70,8 +66,7 @@ private:
         }
     }
 
-    bool ApplyTag(std::string_view tag)
-    {
+    bool ApplyTag(std::string_view tag) {
         const size_t valueStart = tag.find('=') + 1;
         const std::string_view value = tag.substr(valueStart, tag.size() - 1 - valueStart);
         if (tag == kBracketTag)
@@ -96,26 +91,22 @@ private:
 
 } // namespace
 
-std::string Literal(std::string_view foreign)
-{
+std::string Literal(std::string_view foreign) {
     return text::Replaced(foreign, "<", kBracketTag);
 }
 
-std::string Strip(std::string_view markup)
-{
+std::string Strip(std::string_view markup) {
     std::u32string codes;
     for (const StyledChar& styled : Parse(markup))
         codes += styled.code;
     return text::Encode(codes);
 }
 
-std::vector<StyledChar> Parse(std::string_view markup)
-{
+std::vector<StyledChar> Parse(std::string_view markup) {
     return Parser().Run(markup);
 }
 
-std::vector<StyledChar> Unstyled(std::string_view text)
-{
+std::vector<StyledChar> Unstyled(std::string_view text) {
     return Parse(Literal(text));
 }
 

@@ -8,8 +8,7 @@ namespace {
 constexpr float kSlack = 0.5f;
 constexpr char32_t kEllipsis = 0x2026;
 
-TextLine MakeLine(std::span<const PlacedChar> chars, float emptySize)
-{
+TextLine MakeLine(std::span<const PlacedChar> chars, float emptySize) {
     TextLine line{{chars.begin(), chars.end()}, 0, chars.empty() ? emptySize : 0};
     float pen = 0;
     for (PlacedChar& placed : line.chars) {
@@ -23,8 +22,7 @@ TextLine MakeLine(std::span<const PlacedChar> chars, float emptySize)
 }
 
 /// How many characters of a paragraph go on its next line.
-size_t LineLength(std::span<const PlacedChar> chars, float width, bool& splitsWord)
-{
+size_t LineLength(std::span<const PlacedChar> chars, float width, bool& splitsWord) {
     size_t afterBlank = 0;
     float pen = 0;
     for (size_t i = 0; i < chars.size(); ++i) {
@@ -39,16 +37,14 @@ size_t LineLength(std::span<const PlacedChar> chars, float width, bool& splitsWo
     return chars.size();
 }
 
-vec2 Extent(const std::vector<TextLine>& lines)
-{
+vec2 Extent(const std::vector<TextLine>& lines) {
     vec2 size(0);
     for (const TextLine& line : lines)
         size = {std::max(size.x, line.width), size.y + line.Height()};
     return size;
 }
 
-void EndWithEllipsis(TextLine& line, float width, FontWeight weight)
-{
+void EndWithEllipsis(TextLine& line, float width, FontWeight weight) {
     PlacedChar dots = line.chars.empty() ? PlacedChar() : line.chars.back();
     dots.code = kEllipsis;
     dots.size = line.fontSize;
@@ -60,8 +56,7 @@ void EndWithEllipsis(TextLine& line, float width, FontWeight weight)
 
 } // namespace
 
-TextLayout::TextLayout(std::span<const StyledChar> text, const TextFormat& format)
-{
+TextLayout::TextLayout(std::span<const StyledChar> text, const TextFormat& format) {
     Fonts& fonts = Fonts::Shared();
     std::vector<PlacedChar> paragraph;
     const auto endParagraph = [&] {
@@ -88,13 +83,11 @@ TextLayout::TextLayout(std::span<const StyledChar> text, const TextFormat& forma
     size = Extent(lines);
 }
 
-bool TextLayout::FitsIn(vec2 room) const
-{
+bool TextLayout::FitsIn(vec2 room) const {
     return size.x <= room.x + kSlack && size.y <= room.y + kSlack;
 }
 
-void TextLayout::CutTo(vec2 room, FontWeight weight)
-{
+void TextLayout::CutTo(vec2 room, FontWeight weight) {
     const size_t allLines = lines.size();
     while (lines.size() > 1 && size.y > room.y + kSlack) {
         size.y -= lines.back().Height();
