@@ -73,11 +73,8 @@ void Core::OnConfigLoaded(const std::shared_ptr<FenwixConfig>& config) {
 
 std::optional<std::string> Core::FindCfg(std::string_view name) const {
     const std::shared_ptr<FenwixConfig> config = m_config ? m_config->Get() : nullptr;
-    if (config && config->keys)
-        for (const auto& [key, value] : *config->keys)
-            if (key == name)
-                return value;
-    return std::nullopt;
+    const std::string* value = config && config->keys ? config->keys->Find(std::string(name)) : nullptr;
+    return value ? std::optional(*value) : std::nullopt;
 }
 
 } // namespace qv::Fenwix

@@ -3,6 +3,7 @@
 #include "framework/json/TryCatchPrefs.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Signal.h"
+#include "protocol/values/Dictionary.h"
 
 namespace qv::Fenwix {
 
@@ -12,7 +13,7 @@ class ObjectLoader;
 struct FenwixConfig {
     int version = 0;
     bool enableAnalitics = false;
-    std::optional<JsonDictionary<std::string, std::string>> keys;
+    std::optional<Dictionary<std::string, std::string>> keys;
 
     QV_MEMBERS(version, enableAnalitics, keys)
     static constexpr std::string_view kJsonName = "Fenwix.FenwixConfig";

@@ -6,14 +6,9 @@
 #include "platform/core/EnumName.h"
 
 #include <array>
-#include <set>
 #include <utility>
 
 namespace qv::Fenwix {
-
-/// A dictionary that keeps the order of its entries. A std::map is mapped too, in the order of its keys.
-template <class Key, class Value>
-using JsonDictionary = std::vector<std::pair<Key, Value>>;
 
 /// A member of this type is read like a T but never written.
 template <class T>
@@ -34,9 +29,9 @@ inline constexpr bool kIsA<Family<Args...>, Family> = true;
 template <class T>
 concept Nullable = kIsA<T, std::optional> || kIsA<T, std::shared_ptr>;
 template <class T>
-concept Dictionary = !Nullable<T> && kIsA<typename T::value_type, std::pair>;
+concept Keyed = requires { typename T::mapped_type; };
 template <class T>
-concept List = kIsA<T, std::vector> && !Dictionary<T>;
+concept List = kIsA<T, std::vector>;
 template <class T>
 concept FixedArray = std::same_as<T, std::array<typename T::value_type, std::tuple_size<T>::value>>;
 
@@ -151,23 +146,22 @@ std::vector<Element> ReadElements(const JsonNode& node, bool skipErrors) {
     return elements;
 }
 
-template <Dictionary T>
+template <Keyed T>
 T ReadDictionary(const JsonNode& node, bool skipErrors) {
-    using Key = std::remove_const_t<typename T::value_type::first_type>;
-    using Value = typename T::value_type::second_type;
+    using Key = typename T::key_type;
+    using Value = typename T::mapped_type;
     if (!node.IsObject())
         ThrowMismatch("a class node", node);
 
     T dictionary;
-    std::set<Key> seen;
     for (const JsonNode& child : node.Children()) {
         std::optional<Key> key = TryRead<Key>(JsonNode::Value(child.Name()), skipErrors);
         std::optional<Value> value = TryRead<Value>(child, skipErrors);
         if (!key || !value)
             continue;
-        if (!seen.insert(*key).second)
+        if (dictionary.contains(*key))
             throw JsonError("The key '" + child.Name() + "' occurs twice");
-        dictionary.insert(dictionary.end(), {std::move(*key), std::move(*value)});
+        dictionary[*key] = std::move(*value);
     }
     return dictionary;
 }
@@ -200,7 +194,7 @@ JsonNode Write(const T& value) {
         for (const typename T::value_type& element : value)
             node.Append(Write(element));
         return node;
-    } else if constexpr (Dictionary<T>) {
+    } else if constexpr (Keyed<T>) {
         JsonNode node = JsonNode::Object();
         for (const auto& entry : value)
             node.Set(Write(entry.first).Text(), Write(entry.second));
@@ -232,7 +226,7 @@ T Read(const JsonNode& node, bool skipErrors) {
         elements.resize(slots.size());
         std::move(elements.begin(), elements.end(), slots.begin());
         return slots;
-    } else if constexpr (Dictionary<T>) {
+    } else if constexpr (Keyed<T>) {
         return IsNull(node) ? T{} : ReadDictionary<T>(node, skipErrors);
     } else {
         return IsNull(node) ? T{} : std::move(*ReadObject<T>(node, skipErrors));
