@@ -17,13 +17,6 @@ void Logged(Work work) {
     }
 }
 
-void OnDatagram(IClietNetworkListener& listener, ByteSpan datagram) {
-    if (const auto event = Datagram::ReadEvent(datagram))
-        listener.OnEvent(*event);
-    else if (const auto response = Datagram::ReadResponse(datagram))
-        listener.OnOperationResponse(*response);
-}
-
 /// The handlers do not know the peer, because the listener may destroy it, and itself, while one of them runs.
 UdpHandlers HandlersFor(IClietNetworkListener& listener, const std::shared_ptr<std::atomic<bool>>& stopped) {
     UdpHandlers handlers;
@@ -39,8 +32,8 @@ UdpHandlers HandlersFor(IClietNetworkListener& listener, const std::shared_ptr<s
             Logged([&] { listener.OnStatusChanged(StatusCode::Disconnect); });
     };
     handlers.received = [&listener](const UdpLinkPtr& link, ByteSpan datagram, UdpDelivery) {
-        if (datagram.size() > 1 && !link->IsClosed())
-            Logged([&] { OnDatagram(listener, datagram); });
+        if (!link->IsClosed())
+            DeliverDatagram(listener, datagram);
     };
     handlers.failed = [](const std::string& remote, int socketError) {
         NetCore::Log().ErrorFormat("NET Error: {0} Soket err:{1}", remote, SocketErrorName(socketError));
@@ -49,6 +42,17 @@ UdpHandlers HandlersFor(IClietNetworkListener& listener, const std::shared_ptr<s
 }
 
 } // namespace
+
+void DeliverDatagram(IClietNetworkListener& listener, ByteSpan datagram) {
+    if (datagram.size() <= 1)
+        return;
+    Logged([&] {
+        if (const auto event = Datagram::ReadEvent(datagram))
+            listener.OnEvent(*event);
+        else if (const auto response = Datagram::ReadResponse(datagram))
+            listener.OnOperationResponse(*response);
+    });
+}
 
 UdpLinkPtr PeerBase::Link() const {
     const std::lock_guard lock(m_peerLock);

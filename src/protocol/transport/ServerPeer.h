@@ -30,6 +30,9 @@ public:
     virtual void OnStatusChanged(StatusCode statusCode) = 0;
 };
 
+/// What a peer does with each datagram that it receives. A failure is logged and drops the datagram.
+void DeliverDatagram(IClietNetworkListener& listener, ByteSpan datagram);
+
 class PeerBase {
 public:
     PeerBase() = default;
