@@ -86,7 +86,9 @@ private:
             return;
         for (Playback& playback : m_playing)
             playback.state = Hear(*playback.source);
-        std::ranges::stable_sort(m_playing, std::greater(), [](const Playback& entry) { return entry.state.gain; });
+        // Of two equally loud sounds, the one that has a voice keeps it.
+        std::ranges::sort(m_playing, std::greater(),
+                          [](const Playback& entry) { return std::pair(entry.state.gain, entry.voice.has_value()); });
         // Quietest first, so that their voices are free when the loud ones ask.
         for (std::size_t rank = m_playing.size(); rank-- > 0;) {
             Playback& playback = m_playing[rank];
