@@ -169,7 +169,7 @@ TEST_F(ModelGalleryTest, TheDrop) {
 
     Sheet sheet("drop", 2);
     for (SceneObject* model : {&aircraft, &jumper.body->Root()}) {
-        for (const vec3 view : {vec3(18, 215, 0), vec3(model == &aircraft ? 22 : -15, 15, 0)})
+        for (const vec3& view : {vec3(18, 215, 0), vec3(model == &aircraft ? 22 : -15, 15, 0)})
             sheet.Add(*model, {.size = {640, 400}, .cameraRotation = FromEuler(view)});
     }
 }

@@ -129,7 +129,7 @@ Model& Model::Slab(vec3 origin, std::vector<vec2> outline, float thickness, Tint
     if (winding < 0)
         std::reverse(outline.begin() + 1, outline.end());
     std::vector<Loop> sides(2);
-    for (const vec2 point : outline) {
+    for (const vec2& point : outline) {
         sides[0].push_back(origin + vec3(-thickness / 2, point.y, point.x));
         sides[1].push_back(origin + vec3(thickness / 2, point.y, point.x));
     }
@@ -157,7 +157,7 @@ Model& Model::Disc(vec3 centre, float radius, Tint color, int sides) {
 
 Model& Model::Face(const std::vector<vec3>& corners, Tint color) {
     Bounds extent{corners.front(), corners.front()};
-    for (const vec3 corner : corners)
+    for (const vec3& corner : corners)
         extent.Include(corner);
     if (Begin(corners.front(), extent.Size()))
         AddFace(corners, color);
@@ -210,7 +210,7 @@ Bounds Model::Extent() const {
         return {};
     Bounds extent{m_triangles.front().a, m_triangles.front().a};
     for (const Triangle& triangle : m_triangles) {
-        for (const vec3 corner : {triangle.a, triangle.b, triangle.c})
+        for (const vec3& corner : {triangle.a, triangle.b, triangle.c})
             extent.Include(corner);
     }
     return extent;
@@ -259,7 +259,7 @@ Model& Model::Revolve(vec3 base, const std::vector<vec2>& outline, vec3 scale, C
     const int count = Sides(sides);
     Bounds extent{vec3(0, outline.front().y * scale.y, 0), vec3(0, outline.front().y * scale.y, 0)};
     std::vector<Loop> loops;
-    for (const vec2 point : outline) {
+    for (const vec2& point : outline) {
         Loop& loop = loops.emplace_back();
         // A pole computed with a cosine is not quite on the axis.
         const float radius = std::abs(point.x) < 1e-6f ? 0 : point.x;

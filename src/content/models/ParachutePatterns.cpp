@@ -79,7 +79,7 @@ void StarsAndStripes(Painter& p) {
 void SouthernStars(Painter& p) {
     CrossedFlag(p, kMiddle);
     p.Ink(kSnow).Star({28, 49}, 10, 4.5f, 7);
-    for (const vec2 at : {vec2(84, 11), vec2(70, 29), vec2(98, 24), vec2(84, 53), vec2(91, 36)})
+    for (const vec2& at : {vec2(84, 11), vec2(70, 29), vec2(98, 24), vec2(84, 53), vec2(91, 36)})
         p.Star(at, 5, 2.2f, 7);
 }
 
@@ -173,7 +173,7 @@ void Torch(Painter& p) {
 }
 
 void Melon(Painter& p) {
-    Ground(p, kGreen).Ink(kBone).Oval({56, 0}, {62, 58}).Ink(0xFF5468).Oval({56, 0}, {57, 52}).Ink(kInk);
+    Ground(p, kGreen).Ink(kBone).Oval({56, 0}, {62, 58}).Ink(Tint(0xFF5468)).Oval({56, 0}, {57, 52}).Ink(kInk);
     for (int i = 0; i < 9; ++i)
         p.Oval(Painter::OnCircle({56, 0}, i % 2 ? 24 : 39, 112 + 17 * float(i)), {1.8, 3});
 }
