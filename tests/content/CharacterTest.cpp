@@ -29,18 +29,12 @@ TEST_F(CharacterTest, ParametersChooseTheAnimations) {
         const char* body;
         const char* arms;
     } steps[] = {
-        {"Idle_Anim", 2, "Wave", "Unarmed"},
-        {"Idle_Anim", 0, "Wave", "Unarmed"},
-        {"Speed_f", 4.2f, "Walk", "Unarmed"},
-        {"Speed_f", 7, "Run", "Unarmed"},
-        {"WeaponType_int", 1, "Run", "Rifle"},
-        {"Grounded_b", 0, "Jump", "Rifle"},
-        {"Shoot_b", 1, "Fall", "RifleFire"},
-        {"Reload_b", 1, "Fall", "RifleReload"},
-        {"Speed_f", 0, "Fall", "RifleReload"},
-        {"Grounded_b", 1, "Idle", "RifleReload"},
-        {"Death", 1, "Death", "HandsBusy"},
-        {"Death", 0, "Idle", "RifleReload"},
+        {"Idle_Anim", 2, "Wave", "Unarmed"},   {"Idle_Anim", 0, "Wave", "Unarmed"},
+        {"Speed_f", 4.2f, "Walk", "Unarmed"},  {"Speed_f", 7, "Run", "Unarmed"},
+        {"WeaponType_int", 1, "Run", "Rifle"}, {"Grounded_b", 0, "Jump", "Rifle"},
+        {"Shoot_b", 1, "Fall", "RifleFire"},   {"Reload_b", 1, "Fall", "RifleReload"},
+        {"Speed_f", 0, "Fall", "RifleReload"}, {"Grounded_b", 1, "Idle", "RifleReload"},
+        {"Death", 1, "Death", "HandsBusy"},    {"Death", 0, "Idle", "RifleReload"},
     };
     for (const auto& [parameter, value, body, arms] : steps) {
         animator.SetFloat(parameter, value);
@@ -86,6 +80,16 @@ TEST_F(CharacterTest, HitZonesFallWithTheBody) {
     Advance(2);
     EXPECT_LT(rig.headZone.object->Position().y, 0.4f);
     EXPECT_LT(rig.bodyZone.object->Position().y, 0.4f);
+}
+
+TEST_F(CharacterTest, AHelmetTakesThePlaceOfTheOutfitsHat) {
+    SceneObject& helmet = rig.mounts[kHeadMount]->AddChild("Weapon");
+    BuildWeapon(helmet, *FindWeaponDesign(34));
+    Step();
+    EXPECT_EQ(rig.defaultHat->LocalScale(), vec3(0));
+    helmet.Destroy();
+    Step(2);
+    EXPECT_EQ(rig.defaultHat->LocalScale(), vec3(1));
 }
 
 TEST_F(CharacterTest, AnOpenParachuteIsHeldAndFollowsTheHeading) {

@@ -45,7 +45,8 @@ public:
         const auto pixels = picture.Pixels();
         const auto covered = std::ranges::count_if(pixels, [](Color32 pixel) { return pixel.a > 0; });
         EXPECT_GT(covered * 50, std::ssize(pixels)) << m_name << " " << m_pictures.size() << " is blank";
-        EXPECT_TRUE(m_seen.emplace(reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes()).second) << m_name << " " << m_pictures.size() << " repeats another";
+        EXPECT_TRUE(m_seen.emplace(reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes()).second)
+            << m_name << " " << m_pictures.size() << " repeats another";
         m_pictures.push_back(std::move(picture));
     }
     void Add(const SpritePtr& icon) {
@@ -73,7 +74,10 @@ private:
 };
 
 PictureOptions FullFigure(float yaw, ivec2 size = {200, 260}) {
-    return {.size = size, .cameraRotation = FromEuler(8, yaw, 0), .fill = 1, .focus = Bounds{{-0.4f, 0, -0.4f}, {0.4f, 2.25f, 0.4f}}};
+    return {.size = size,
+            .cameraRotation = FromEuler(8, yaw, 0),
+            .fill = 1,
+            .focus = Bounds{{-0.4f, 0, -0.4f}, {0.4f, 2.25f, 0.4f}}};
 }
 
 class ModelGalleryTest : public GraphicsTest {
@@ -97,7 +101,7 @@ TEST_F(ModelGalleryTest, Outfits) {
     Sheet fronts("outfits", 9), backs("outfits_behind", 9), icons("outfit_icons", 9);
     for (const auto& [id, row] : StaticDb::Instance().vehicle) {
         const CharacterRig rig = NewCharacter(int(id));
-        fronts.Add(*rig.body, FullFigure(205));
+        fronts.Add(*rig.body, FullFigure(158));
         backs.Add(*rig.body, FullFigure(-25, {150, 195}));
         icons.Add(OutfitIcon(int(id)));
     }
@@ -109,13 +113,13 @@ TEST_F(ModelGalleryTest, Poses) {
         const char* parameter;
         float value, seconds;
     } poses[] = {
-        {0, "Idle_Anim", 1, 1},   {0, "Idle_Anim", 2, 0.7f}, {0, "Idle_Anim", 3, 1.2f}, {0, "Idle_Anim", 4, 0.72f},
-        {0, "Speed_f", 4.2f, 0.6f}, {0, "Speed_f", 7, 0.5f}, {0, "Grounded_b", 0, 0.33f}, {0, "Grounded_b", 0, 1},
-        {0, "Parachute_b", 1, 1}, {0, "Death", 1, 1},        {14, "Speed_f", 4.2f, 0.6f}, {14, "Reload_b", 1, 0.35f},
-        {40, "Shoot_b", 0, 0.3f}, {17, "Shoot_b", 1, 0.1f},  {27, "Shoot_b", 0, 0.3f},  {27, "Shoot_b", 1, 0.11f},
-        {27, "Shoot_b", 1, 0.24f}, {16, "Shoot_b", 0, 0.3f}, {16, "Shoot_b", 1, 0.2f},  {61, "Shoot_b", 1, 0.9f},
-        {64, "Shoot_b", 0, 0.3f}, {66, "Shoot_b", 0, 0.3f},  {70, "Shoot_b", 1, 0.3f},  {69, "Shoot_b", 0, 0.3f},
-        {32, "Shoot_b", 1, 0.3f}, {52, "Shoot_b", 1, 0.4f},
+        {0, "Idle_Anim", 1, 1},     {0, "Idle_Anim", 2, 0.7f}, {0, "Idle_Anim", 3, 1.2f},   {0, "Idle_Anim", 4, 0.72f},
+        {0, "Speed_f", 4.2f, 0.6f}, {0, "Speed_f", 7, 0.5f},   {0, "Grounded_b", 0, 0.33f}, {0, "Grounded_b", 0, 1},
+        {0, "Parachute_b", 1, 1},   {0, "Death", 1, 1},        {14, "Speed_f", 4.2f, 0.6f}, {14, "Reload_b", 1, 0.35f},
+        {40, "Shoot_b", 0, 0.3f},   {17, "Shoot_b", 1, 0.1f},  {27, "Shoot_b", 0, 0.3f},    {27, "Shoot_b", 1, 0.11f},
+        {27, "Shoot_b", 1, 0.24f},  {16, "Shoot_b", 0, 0.3f},  {16, "Shoot_b", 1, 0.2f},    {61, "Shoot_b", 1, 0.9f},
+        {64, "Shoot_b", 0, 0.3f},   {66, "Shoot_b", 0, 0.3f},  {70, "Shoot_b", 1, 0.3f},    {69, "Shoot_b", 0, 0.3f},
+        {32, "Shoot_b", 1, 0.3f},   {52, "Shoot_b", 1, 0.4f},
     };
     Sheet sheet("poses", 7);
     for (const auto& [weapon, parameter, value, seconds] : poses) {
@@ -127,11 +131,12 @@ TEST_F(ModelGalleryTest, Poses) {
         rig.animator->SetFloat(parameter, value);
         for (int step = 0; step < 20; ++step)
             rig.Advance(seconds / 20);
-        sheet.Add(*rig.body, FullFigure(232, {270, 280}));
+        sheet.Add(*rig.body, FullFigure(242, {270, 280}));
     }
     for (const int grade : {0, 1}) {
         const CharacterRig rig = NewCharacter(grade);
         GiveFullKit(rig, grade);
+        Step();
         for (const float yaw : {210.0f, -20.0f, 90.0f})
             sheet.Add(*rig.body, FullFigure(yaw, {270, 280}));
     }
@@ -164,7 +169,9 @@ TEST_F(ModelGalleryTest, TheDrop) {
     SceneObject& aircraft = SceneObject::Create("Aircraft");
     BuildAircraft(aircraft);
     const CharacterRig jumper = NewCharacter(7);
-    BuildParachute(jumper.body->Root().AddChild("Parachute")).OwnMaterial().SetTexture("_MainTex", ParachuteTexture(74));
+    BuildParachute(jumper.body->Root().AddChild("Parachute"))
+        .OwnMaterial()
+        .SetTexture("_MainTex", ParachuteTexture(74));
     Advance(0.4, 0.1);
 
     Sheet sheet("drop", 2);
@@ -184,9 +191,11 @@ TEST_F(ModelGalleryTest, FiftyArmedCharactersLeaveRoomForTheLevel) {
     for (int i = 0; i < 50; ++i) {
         const CharacterRig rig = NewCharacter(i % kOutfitCount);
         const float distance = 6 + float(i);
-        rig.body->Root().Place({(float(i * 3 % 11) - 5) * 0.15f * distance, 0, distance}, FromEuler(0, float(i) * 70, 0));
+        rig.body->Root().Place({(float(i * 3 % 11) - 5) * 0.15f * distance, 0, distance},
+                               FromEuler(0, float(i) * 70, 0));
         GiveFullKit(rig, i % 2);
     }
+    Step();
     Shot("crowd");
     // The whole frame may have 100,000, and those near the camera are drawn again for the shadows.
     RecordProperty("triangles", Graphics::LastFrameStats().triangles);

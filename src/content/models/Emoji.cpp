@@ -50,12 +50,19 @@ public:
     Sketch& Heart(vec2 at, float size) {
         const vec2 lobe = vec2(.53f) * size;
         Ink(kRed).Oval(at + vec2(-.46, -.35) * size, lobe).Oval(at + vec2(.46, -.35) * size, lobe);
-        return Fill({at + vec2(-.86, 0) * size, at + vec2(0, -.4) * size, at + vec2(.86, 0) * size, at + vec2(0, .9) * size}, 0);
+        return Fill(
+            {at + vec2(-.86, 0) * size, at + vec2(0, -.4) * size, at + vec2(.86, 0) * size, at + vec2(0, .9) * size},
+            0);
     }
-    Sketch& Tear(vec2 at) { return Ink(kBlue).Oval(at, {1.6, 1.7}).Fill({at + vec2(-1.4, -.7), at + vec2(0, -3.4), at + vec2(1.4, -.7)}, 0); }
+    Sketch& Tear(vec2 at) {
+        return Ink(kBlue).Oval(at, {1.6, 1.7}).Fill({at + vec2(-1.4, -.7), at + vec2(0, -3.4), at + vec2(1.4, -.7)}, 0);
+    }
     /// `up` is 1 for approval and -1 for the opposite.
     Sketch& Thumb(float up, Tint cuff) {
-        Ink(kGold).Fill({{-4, -up}, {6, -up}, {5, 7.5 * up}, {-4, 7.5 * up}}, 1.2f).Line({{-2.5, 0}, {.2, -4 * up}, {.6, -7.6 * up}}, 4.2f).Ink(kYellow);
+        Ink(kGold)
+            .Fill({{-4, -up}, {6, -up}, {5, 7.5 * up}, {-4, 7.5 * up}}, 1.2f)
+            .Line({{-2.5, 0}, {.2, -4 * up}, {.6, -7.6 * up}}, 4.2f)
+            .Ink(kYellow);
         for (int finger = 0; finger < 4; ++finger) {
             const float y = (2.7f * float(finger) - .7f) * up;
             Line({{3, y}, {7.8 - .5 * finger, y}}, 2.4f);

@@ -17,7 +17,7 @@ namespace {
 
 enum class Family { Weapon, Outfit, Hat, Parachute };
 
-const PictureOptions kPortrait{.size = {160, 160}, .cameraRotation = FromEuler(8, 203, 0)};
+const PictureOptions kPortrait{.size = {160, 160}, .cameraRotation = FromEuler(8, 158, 0)};
 
 SpritePtr Icon(Family family, int id, std::function<TexturePtr()> draw) {
     static RunLocal<std::map<std::pair<Family, int>, SpritePtr>> icons;
@@ -33,7 +33,7 @@ TexturePtr Draw(const Model& model, const PictureOptions& options) {
 
 quat WeaponView(const WeaponDesign& design) {
     if (design.IsWorn() || design.kind == WeaponKind::Heal || design.kind == WeaponKind::Mine)
-        return FromEuler(14, 205, 0);
+        return FromEuler(14, 155, 0);
     return FromEuler(10, 258, design.kind == WeaponKind::Melee ? -18 : 0);
 }
 
@@ -49,7 +49,9 @@ SpritePtr WeaponIcon(int weaponId) {
     const WeaponDesign* design = FindWeaponDesign(weaponId);
     if (!design)
         return nullptr;
-    return Icon(Family::Weapon, weaponId, [design] { return Draw(design->Whole(), {.size = {256, 128}, .cameraRotation = WeaponView(*design)}); });
+    return Icon(Family::Weapon, weaponId, [design] {
+        return Draw(design->Whole(), {.size = {256, 128}, .cameraRotation = WeaponView(*design)});
+    });
 }
 
 SpritePtr OutfitIcon(int vehicleId) {
@@ -65,7 +67,8 @@ SpritePtr HatIcon(int hatId) {
     return Icon(Family::Hat, hatId, [hat] {
         constexpr Tint kDummy = 0xE3C9AE;
         Model worn(hat->build);
-        headgear::Features(worn.Bevel({}, headgear::kHeadSize, .06f, kDummy), kDummy, headgear::Mood::Happy);
+        headgear::Skull(worn, kDummy);
+        headgear::Features(worn, kDummy, headgear::Mood::Happy);
         return Draw(worn, kPortrait);
     });
 }
@@ -74,7 +77,8 @@ SpritePtr ParachuteIcon(int parachuteId) {
     if (!std::ranges::binary_search(ParachuteIds(), parachuteId))
         return nullptr;
     return Icon(Family::Parachute, parachuteId, [parachuteId] {
-        return DrawModelPicture(ParachuteMesh(), Material::Lit(kWhite, ParachuteTexture(parachuteId)), {.size = kPortrait.size, .cameraRotation = FromEuler(42, 0, 0), .fill = .98f});
+        return DrawModelPicture(ParachuteMesh(), Material::Lit(kWhite, ParachuteTexture(parachuteId)),
+                                {.size = kPortrait.size, .cameraRotation = FromEuler(36, 0, 0), .fill = .98f});
     });
 }
 

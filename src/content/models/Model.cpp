@@ -11,8 +11,9 @@ namespace {
 /// A level rectangle with its corners cut, wound about +y. Without a cut its points coincide in pairs.
 std::vector<vec3> CutRectangle(vec3 centre, vec2 half, float cut) {
     const vec2 inner = half - cut;
-    std::vector<vec3> loop{{inner.x, 0, half.y},   {half.x, 0, inner.y},   {half.x, 0, -inner.y}, {inner.x, 0, -half.y},
-                           {-inner.x, 0, -half.y}, {-half.x, 0, -inner.y}, {-half.x, 0, inner.y}, {-inner.x, 0, half.y}};
+    std::vector<vec3> loop{{inner.x, 0, half.y},  {half.x, 0, inner.y},   {half.x, 0, -inner.y},
+                           {inner.x, 0, -half.y}, {-inner.x, 0, -half.y}, {-half.x, 0, -inner.y},
+                           {-half.x, 0, inner.y}, {-inner.x, 0, half.y}};
     for (vec3& point : loop)
         point += centre;
     return loop;
@@ -57,7 +58,9 @@ Model& Model::Taper(vec3 centre, vec3 size, vec2 topScale, Tint color, vec2 topS
     const vec2 half = vec2(size.x, size.z) * 0.5f;
     const vec3 rise(0, size.y / 2, 0);
     if (Begin(centre, size))
-        Loft({CutRectangle(centre - rise, half, 0), CutRectangle(centre + rise + vec3(topShift.x, 0, topShift.y), half * topScale, 0)}, color);
+        Loft({CutRectangle(centre - rise, half, 0),
+              CutRectangle(centre + rise + vec3(topShift.x, 0, topShift.y), half * topScale, 0)},
+             color);
     return *this;
 }
 
@@ -68,7 +71,9 @@ Model& Model::Bevel(vec3 centre, vec3 size, float cut, Tint color) {
     const vec3 outer(0, size.y / 2, 0);
     const vec3 inner(0, size.y / 2 - cut, 0);
     Begin(centre, size);
-    Loft({CutRectangle(centre - outer, half - cut, 0), CutRectangle(centre - inner, half, cut), CutRectangle(centre + inner, half, cut), CutRectangle(centre + outer, half - cut, 0)}, color);
+    Loft({CutRectangle(centre - outer, half - cut, 0), CutRectangle(centre - inner, half, cut),
+          CutRectangle(centre + inner, half, cut), CutRectangle(centre + outer, half - cut, 0)},
+         color);
     return *this;
 }
 
@@ -91,7 +96,8 @@ Model& Model::Cylinder(vec3 from, vec3 to, float radius, Tint color, int sides) 
 Model& Model::Cone(vec3 base, vec3 tip, float radius, Tint color, int sides, float tipRadius) {
     const vec3 axis = Normalized(tip - base);
     const quat stand = Facing(axis, std::abs(axis.y) > 0.99f ? kForward : kUp) * FromEuler(90, 0, 0);
-    return Revolve(base, {{radius, 0}, {tipRadius, glm::distance(base, tip)}}, vec3(1), color, sides).TransformShape(TurnAbout(base, stand));
+    return Revolve(base, {{radius, 0}, {tipRadius, glm::distance(base, tip)}}, vec3(1), color, sides)
+        .TransformShape(TurnAbout(base, stand));
 }
 
 Model& Model::Sphere(vec3 centre, float radius, Tint color, int sides) {
@@ -109,7 +115,8 @@ Model& Model::Dome(vec3 base, vec3 radii, Tint color, int sides) {
 Model& Model::Ring(vec3 centre, float radius, float thickness, Tint color, int sides) {
     const float half = thickness / 2;
     const vec2 start(radius - half, -half);
-    return Lathe(centre, {start, {radius + half, -half}, {radius + half, half}, {radius - half, half}, start}, color, sides);
+    return Lathe(centre, {start, {radius + half, -half}, {radius + half, half}, {radius - half, half}, start}, color,
+                 sides);
 }
 
 Model& Model::Lathe(vec3 base, const std::vector<vec2>& outline, Tint color, int sides) {

@@ -39,7 +39,8 @@ MeshRenderer& ShowModel(SceneObject& object, const std::string& name, const Mode
 
 MeshRenderer& ShowModel(SceneObject& object, const std::string& name, const Model::Builder& build, FarForm far) {
     MeshRenderer& renderer = ShowModel(object, name, build);
-    renderer.SetFarMesh(SharedMesh(name + " far", [&] { return ToMesh(Model::Coarse(far.minArea, build)); }), far.distance);
+    renderer.SetFarMesh(SharedMesh(name + " far", [&] { return ToMesh(Model::Coarse(far.minArea, build)); }),
+                        far.distance);
     return renderer;
 }
 

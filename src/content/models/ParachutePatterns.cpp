@@ -24,7 +24,8 @@ Painter& Ground(Painter& p, Tint color) {
 /// Equal bands, one after another along `axis`.
 Painter& Bands(Painter& p, vec2 axis, const Tints& colors, int count) {
     for (int i = 0; i < count; ++i)
-        p.Ink(colors[std::size_t(i) % colors.size()]).Box(axis * kCloth * (float(i) / float(count)) - (i ? 1.0f - axis : vec2(1)), kCloth + 2.0f);
+        p.Ink(colors[std::size_t(i) % colors.size()])
+            .Box(axis * kCloth * (float(i) / float(count)) - (i ? 1.0f - axis : vec2(1)), kCloth + 2.0f);
     return p;
 }
 
@@ -50,16 +51,20 @@ Painter& Rays(Painter& p, Tint ground, Tint rays, int count) {
     Ground(p, ground).Ink(rays);
     const float step = 360.0f / float(count);
     for (int i = 0; i < count; ++i)
-        p.Polygon({kMiddle, Painter::OnCircle(kMiddle, 80, step * float(i)), Painter::OnCircle(kMiddle, 80, step * (float(i) + 0.5f))});
+        p.Polygon({kMiddle, Painter::OnCircle(kMiddle, 80, step * float(i)),
+                   Painter::OnCircle(kMiddle, 80, step * (float(i) + 0.5f))});
     return p;
 }
 
 void CrossedFlag(Painter& p, vec2 size) {
     const float unit = size.y / 64;
     const auto cross = [&](float half) {
-        p.Box({size.x / 2 - half, -1}, {size.x / 2 + half, size.y}).Box({-1, size.y / 2 - half}, {size.x, size.y / 2 + half});
+        p.Box({size.x / 2 - half, -1}, {size.x / 2 + half, size.y})
+            .Box({-1, size.y / 2 - half}, {size.x, size.y / 2 + half});
     };
-    const auto saltire = [&](float width) { p.Line({{0, 0}, size - unit}, width).Line({{0, size.y - unit}, {size.x - unit, 0}}, width); };
+    const auto saltire = [&](float width) {
+        p.Line({{0, 0}, size - unit}, width).Line({{0, size.y - unit}, {size.x - unit, 0}}, width);
+    };
     Ground(p, kNavy).Ink(kSnow);
     saltire(12 * unit);
     p.Ink(kRed);
@@ -90,7 +95,16 @@ void FiveStars(Painter& p) {
 }
 
 void Trigrams(Painter& p) {
-    Ground(p, kSnow).Ink(kRed).Disc(kMiddle, 16).Ink(kBlue).Arc(kMiddle, 12, 8, 90, 270).Box({46, 32}, {66, 42}).Disc({64, 32}, 8).Ink(kRed).Disc({48, 32}, 8).Ink(kInk);
+    Ground(p, kSnow)
+        .Ink(kRed)
+        .Disc(kMiddle, 16)
+        .Ink(kBlue)
+        .Arc(kMiddle, 12, 8, 90, 270)
+        .Box({46, 32}, {66, 42})
+        .Disc({64, 32}, 8)
+        .Ink(kRed)
+        .Disc({48, 32}, 8)
+        .Ink(kInk);
     for (const float angle : {58.0f, 122.0f, 238.0f, 302.0f}) {
         for (const float radius : {27.0f, 32.0f, 37.0f}) {
             const vec2 middle = Painter::OnCircle(kMiddle, radius, angle);
@@ -109,7 +123,9 @@ void Hexagram(Painter& p) {
 
 void MapleLeaf(Painter& p) {
     Columns(p, {kRed, kSnow, kSnow, kRed}).Line({{56, 40}, {56, 55}}, 2.4f);
-    p.Polygon({{56, 9}, {60, 17}, {65, 15}, {63, 29}, {68, 23}, {70, 27}, {77, 26}, {74, 34}, {77, 36}, {66, 43}, {67, 47}, {56, 45}, {45, 47}, {46, 43}, {35, 36}, {38, 34}, {35, 26}, {42, 27}, {44, 23}, {49, 29}, {47, 15}, {52, 17}});
+    p.Polygon({{56, 9},  {60, 17}, {65, 15}, {63, 29}, {68, 23}, {70, 27}, {77, 26}, {74, 34},
+               {77, 36}, {66, 43}, {67, 47}, {56, 45}, {45, 47}, {46, 43}, {35, 36}, {38, 34},
+               {35, 26}, {42, 27}, {44, 23}, {49, 29}, {47, 15}, {52, 17}});
 }
 
 void Skull(Painter& p) {
@@ -139,13 +155,21 @@ void Galaxy(Painter& p) {
 void Confetti(Painter& p) {
     const Tints colors{kRed, kYellow, kTeal, kPurple, kOrange};
     Ground(p, kSnow);
-    Scatter(70, [&](vec2 at, int i) { p.Ink(colors[std::size_t(i) % colors.size()]).Line({at, Painter::OnCircle(at, 4, float(i * 67))}, 3.4f); });
+    Scatter(70, [&](vec2 at, int i) {
+        p.Ink(colors[std::size_t(i) % colors.size()]).Line({at, Painter::OnCircle(at, 4, float(i * 67))}, 3.4f);
+    });
 }
 
 void Polar(Painter& p) {
     Ground(p, kIce).Ink(kBlue);
     Scatter(22, [&](vec2 at, int) { p.Star(at, 4, 1, 6); });
-    p.Ink(kSnow).Disc({40, 16}, 7).Disc({72, 16}, 7).Oval({56, 34}, {23, 21}).Ink(kInk).Disc({47, 30}, 2.4f).Disc({65, 30}, 2.4f);
+    p.Ink(kSnow)
+        .Disc({40, 16}, 7)
+        .Disc({72, 16}, 7)
+        .Oval({56, 34}, {23, 21})
+        .Ink(kInk)
+        .Disc({47, 30}, 2.4f)
+        .Disc({65, 30}, 2.4f);
     p.Oval({56, 38}, {5, 3.5}).Arc({56, 40}, 7, 1.6f, 130, 230);
 }
 
@@ -157,7 +181,10 @@ void Coins(Painter& p) {
 void Festive(Painter& p) {
     Ground(p, kRed).Ink(kSnow).Box({-1, -1}, {113, 7}).Box({-1, 57}, {113, 65});
     for (const float x : {8.0f, 43.0f, 78.0f})
-        p.Line({{x, 22}, {x, 42}}, 3.6f).Line({{x + 9, 22}, {x + 9, 42}}, 3.6f).Line({{x, 32}, {x + 9, 32}}, 3.6f).Frame({x + 14, 20}, {x + 28, 44}, 7, 3.6f);
+        p.Line({{x, 22}, {x, 42}}, 3.6f)
+            .Line({{x + 9, 22}, {x + 9, 42}}, 3.6f)
+            .Line({{x, 32}, {x + 9, 32}}, 3.6f)
+            .Frame({x + 14, 20}, {x + 28, 44}, 7, 3.6f);
 }
 
 void Lantern(Painter& p) {
@@ -182,12 +209,15 @@ void Tiger(Painter& p) {
     Ground(p, kOrange).Ink(kInk);
     for (int i = 0; i < 7; ++i) {
         const float x = 4 + 16 * float(i);
-        p.Polygon({{x - 4, -1}, {x + 4, -1}, {x + 5, 18}, {x - 1, 38}, {x, 18}}).Polygon({{x + 4, 65}, {x + 12, 65}, {x + 8, 48}, {x + 10, 28}, {x + 3, 46}});
+        p.Polygon({{x - 4, -1}, {x + 4, -1}, {x + 5, 18}, {x - 1, 38}, {x, 18}})
+            .Polygon({{x + 4, 65}, {x + 12, 65}, {x + 8, 48}, {x + 10, 28}, {x + 3, 46}});
     }
 }
 
 void Squad(Painter& p) {
-    Rows(p, {kYellow, kCoal, kCoal, kCoal, kCoal, kCoal, kCoal, kYellow}).Ink(kSilver).Polygon({{40, 14}, {72, 14}, {72, 36}, {56, 52}, {40, 36}}, 1);
+    Rows(p, {kYellow, kCoal, kCoal, kCoal, kCoal, kCoal, kCoal, kYellow})
+        .Ink(kSilver)
+        .Polygon({{40, 14}, {72, 14}, {72, 36}, {56, 52}, {40, 36}}, 1);
     Star(p.Ink(kNavy), {56, 30}, 12);
 }
 

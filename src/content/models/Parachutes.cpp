@@ -10,13 +10,13 @@ namespace qv::content {
 namespace {
 
 constexpr int kCells = 7;
-constexpr int kChordSteps = 2;
+constexpr int kChordSteps = 3;
 
 /// `u` runs across the span and `v` from the trailing edge to the leading one.
 vec3 CanopyPoint(float u, float v) {
     constexpr float kRadius = 2.7f;
     const float angle = glm::radians(110 * (u - 0.5f));
-    const float camber = 0.3f * std::sin(kPi * v) + 0.25f * v;
+    const float camber = 0.18f * std::sin(kPi * v) + 0.3f * v;
     const float chord = 2.4f - 0.5f * std::abs(angle);
     return {std::sin(angle) * kRadius, 1 + std::cos(angle) * kRadius + camber, (v - 0.5f) * chord};
 }
@@ -26,11 +26,15 @@ void AddCell(MeshData& data, vec2 low, vec2 high, Color32 shade) {
     std::array<Vertex, 4> corners;
     for (std::size_t i = 0; i < corners.size(); ++i)
         corners[i] = {.position = CanopyPoint(uvs[i].x, uvs[i].y), .color = shade, .uv = uvs[i]};
-    const vec3 normal = Normalized(glm::cross(corners[2].position - corners[0].position, corners[3].position - corners[1].position));
+    const vec3 normal =
+        Normalized(glm::cross(corners[2].position - corners[0].position, corners[3].position - corners[1].position));
     for (Vertex& corner : corners)
         corner.normal = normal;
-    // The underside keeps the upper normal: it glows as cloth does with the sun behind it.
     data.AddQuad(corners[0], corners[1], corners[2], corners[3]);
+    // The underside keeps the upper normal, so it glows as cloth does with the sun behind it, and has the pattern
+    // turned over, so that it is upright for the camera below.
+    for (Vertex& corner : corners)
+        corner.uv.y = 1 - corner.uv.y;
     data.AddQuad(corners[3], corners[2], corners[1], corners[0]);
 }
 
@@ -38,7 +42,8 @@ MeshPtr MakeMesh(bool withLines) {
     Model lines;
     for (int rib = kCells; withLines && rib > kCells / 2; rib -= 2) {
         for (const float v : {0.0f, 1.0f})
-            lines.Cylinder({0.47f, 1.76f, 0.08f}, CanopyPoint(float(rib) / kCells, v), 0.014f, palette::kCoal, 3).Mirror();
+            lines.Cylinder({0.47f, 1.76f, 0.08f}, CanopyPoint(float(rib) / kCells, v), 0.014f, palette::kCoal, 3)
+                .Mirror();
     }
     MeshData data = ToMeshData(lines);
     const vec2 step(1.0f / kCells, 1.0f / kChordSteps);

@@ -5,7 +5,8 @@
 namespace qv::content {
 
 /// Builds the default parachute on `root`, whose origin is at the feet of the character hanging from it; the canopy
-/// is 4.4 wide and about 3.8 up. The pattern is the "_MainTex" of the returned renderer's material.
+/// is 4.4 wide and about 3.8 up. The pattern is the "_MainTex" of the returned renderer's material; it reads
+/// upright from behind.
 ///
 /// While `root` is active beside a character (under the same parent), it turns with that character and has it hold
 /// the lines.

@@ -48,7 +48,8 @@ private:
     static void Reach(const Arm& arm) {
         const SceneObject& chest = *arm.upper->Parent();
         const vec3 shoulder = arm.upper->LocalPosition();
-        const vec3 toHand = glm::inverse(chest.LocalRotation()) * (arm.hand->LocalPosition() - chest.LocalPosition()) - shoulder;
+        const vec3 toHand =
+            glm::inverse(chest.LocalRotation()) * (arm.hand->LocalPosition() - chest.LocalPosition()) - shoulder;
         const float span = glm::clamp(glm::length(toHand), 0.1f, kUpperArm + kForearm - 0.001f);
         const vec3 along = Normalized(toHand);
 
@@ -67,8 +68,35 @@ private:
     static quat Hanging(vec3 direction, vec3 hinge) { return Facing(glm::cross(hinge, -direction), -direction); }
 };
 
+/// On the head mount: keeps the outfit's own hat from poking through a helmet. It shrinks the hat, because the
+/// hat's switch belongs to whoever puts hats on.
+class HelmetWatcher : public Component {
+public:
+    explicit HelmetWatcher(SceneObject& hat) : m_hat(&hat) {}
+
+private:
+    void LateFrame() override { m_hat->SetLocalScale(vec3(Object().FindChild(kHelmetObject) ? 0 : 1)); }
+
+    Handle<SceneObject> m_hat;
+};
+
 /// In the order of the mesh's joint indexes.
-enum Joint : std::uint8_t { Hips, Chest, Head, Hat, Mask, ArmR, ForearmR, ThighR, ShinR, ArmL, ForearmL, ThighL, ShinL, JointCount };
+enum Joint : std::uint8_t {
+    Hips,
+    Chest,
+    Head,
+    Hat,
+    Mask,
+    ArmR,
+    ForearmR,
+    ThighR,
+    ShinR,
+    ArmL,
+    ForearmL,
+    ThighL,
+    ShinL,
+    JointCount
+};
 
 MeshPtr MakeMesh(const Outfit& outfit) {
     MeshData data;
@@ -143,8 +171,8 @@ private:
         SceneObject& chest = *m_joints[Chest];
         SceneObject& hips = *m_joints[Hips];
         m_rig.mounts = {
-            &AddWeaponMount(chest, {-0.04f, 0.42f, -0.27f}, {62, 90, 0}),
-            &AddWeaponMount(chest, {0.04f, 0.42f, -0.36f}, {62, -90, 0}),
+            &AddWeaponMount(chest, {-0.12f, 0.26f, -0.28f}, {50, 90, 0}),
+            &AddWeaponMount(chest, {0.12f, 0.26f, -0.38f}, {50, -90, 0}),
             &AddWeaponMount(*m_joints[ThighR], {0.15f, -0.02f, -0.1f}, {90, 0, 0}),
             &AddWeaponMount(hips, {-0.3f, 0, -0.08f}, {-135, 0, 0}),
             &AddWeaponMount(hips, {-0.17f, -0.02f, 0.22f}, {}),
@@ -152,11 +180,13 @@ private:
             &m_joints[Head]->AddChild("HeadMount", kHead - kNeck),
             &AddWeaponMount(hips, {0.14f, 0, -0.22f}, {0, 180, 0}),
         };
+        m_rig.mounts[kHeadMount]->Add<HelmetWatcher>(*m_joints[Hat]);
     }
 
     void AddSkin(int vehicleId) {
         const auto mesh = [&](float minArea) {
-            return SharedMesh(fmt::format("Outfit {} {}", vehicleId, minArea), [&] { return MakeMesh(MakeOutfit(vehicleId, minArea)); });
+            return SharedMesh(fmt::format("Outfit {} {}", vehicleId, minArea),
+                              [&] { return MakeMesh(MakeOutfit(vehicleId, minArea)); });
         };
         m_rig.renderer = &m_body.Add<JointedMeshRenderer>(mesh(0), ModelMaterial());
         m_rig.renderer->SetFarMesh(mesh(kFarForm.minArea), kFarForm.distance);

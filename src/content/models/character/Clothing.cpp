@@ -8,7 +8,7 @@ namespace qv::content::clothing {
 using namespace palette;
 
 void Body(Outfit& o, const BodyColors& colors) {
-    o.head.Bevel({}, headgear::kHeadSize, .06f, colors.head);
+    headgear::Skull(o.head, colors.head);
     o.torso.Taper({}, {.48, .56, .32}, {1.15, 1}, colors.top);
     o.waist.Box({0, -.33, 0}, {.49, .18, .3}, colors.trousers);
     o.upperArm.Taper({0, -.11, 0}, {.16, .38, .17}, {1.15, 1.15}, colors.top);
@@ -34,7 +34,8 @@ void CombatGear(Outfit& o, Tint color) {
 }
 
 void Backpack(Outfit& o, Tint color) {
-    o.torso.Taper({0, 0, -.23}, {.38, .42, .14}, {.85, .8}, color).Box({0, -.08, -.31}, {.24, .16, .04}, color.Shaded(.8f));
+    o.torso.Taper({0, 0, -.23}, {.38, .42, .14}, {.85, .8}, color)
+        .Box({0, -.08, -.31}, {.24, .16, .04}, color.Shaded(.8f));
     Braces(o, color.Shaded(.8f));
 }
 
@@ -78,10 +79,13 @@ void Cuffs(Outfit& o, Tint color) {
 }
 
 void Camouflage(Outfit& o, Tint dark, Tint light) {
-    o.torso.Group({}, [&](Model& side) {
-         side.Disc({-.13, .14, kChest}, .1f, dark, 5).Disc({.12, -.12, kChest}, .11f, dark, 5);
-         side.Disc({.14, .16, kChest}, .07f, light, 5).Disc({-.13, -.13, kChest}, .07f, light, 5);
-     }).Around(2);
+    o.torso
+        .Group({},
+               [&](Model& side) {
+                   side.Disc({-.13, .14, kChest}, .1f, dark, 5).Disc({.12, -.12, kChest}, .11f, dark, 5);
+                   side.Disc({.14, .16, kChest}, .07f, light, 5).Disc({-.13, -.13, kChest}, .07f, light, 5);
+               })
+        .Around(2);
     o.thigh.Disc({.02, -.12, .129}, .07f, dark, 5).Around(2).Disc({-.03, -.28, .121}, .055f, light, 5).Around(2);
     o.upperArm.Disc({0, -.08, .099}, .06f, dark, 5).Around(4);
 }
@@ -108,9 +112,14 @@ void Belly(Outfit& o, Tint color) {
 }
 
 void Bones(Outfit& o, Tint color) {
-    o.torso.Group({}, [&](Model& side) {
-         side.Panel({0, 0, kChest}, {.05, .52}, color).Panel({0, -.03, kChest}, {.38, .045}, color).Repeat(3, {0, .1, 0});
-     }).Around(2);
+    o.torso
+        .Group({},
+               [&](Model& side) {
+                   side.Panel({0, 0, kChest}, {.05, .52}, color)
+                       .Panel({0, -.03, kChest}, {.38, .045}, color)
+                       .Repeat(3, {0, .1, 0});
+               })
+        .Around(2);
     o.upperArm.Panel({0, -.12, .1}, {.05, .26}, color).Around(4);
     o.thigh.Panel({0, -.2, .13}, {.06, .26}, color).Around(2);
     o.shin.Panel({0, -.11, .104}, {.055, .22}, color).Around(2);

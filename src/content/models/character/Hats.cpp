@@ -23,7 +23,10 @@ void Cake(Model& m) {
 void Viking(Model& m) {
     Crown(m, kSteel);
     Band(m, kGold);
-    m.Cone({.26, .22, 0}, {.48, .32, 0}, .1f, kBone, 6, .075f).Mirror().Cone({.46, .28, 0}, {.5, .6, .03}, .08f, kBone, 6).Mirror();
+    m.Cone({.26, .22, 0}, {.48, .32, 0}, .1f, kBone, 6, .075f)
+        .Mirror()
+        .Cone({.46, .28, 0}, {.5, .6, .03}, .08f, kBone, 6)
+        .Mirror();
     m.Box({0, .04, .32}, {.05, .2, .03}, kGold);
 }
 
@@ -34,7 +37,8 @@ void Sombrero(Model& m) {
 
 void Saucepan(Model& m) {
     m.Group({0, .12, 0}, [](Model& pan) {
-         pan.Lathe({}, {{.39, 0}, {.36, .03}, {.34, .24}}, kSilver, 10).Cylinder({0, .24, 0}, {0, .26, 0}, .3f, 0xC9753D, 10);
+         pan.Lathe({}, {{.39, 0}, {.36, .03}, {.34, .24}}, kSilver, 10)
+             .Cylinder({0, .24, 0}, {0, .26, 0}, .3f, 0xC9753D, 10);
          pan.Box({.56, .06, 0}, {.44, .04, .09}, kRed);
      }).Turn(-4, 0, 7);
 }
@@ -46,45 +50,63 @@ void TrafficCone(Model& m) {
 
 void BunnyEars(Model& m) {
     Crown(m, kSnow);
-    m.Group({.13, .28, 0}, [](Model& ear) {
-         ear.Ellipsoid({0, .22, 0}, {.11, .3, .05}, kSnow, 6).Ellipsoid({0, .22, .03}, {.065, .21, .035}, kPink, 6);
-     }).Turn(0, 0, -13).Mirror();
+    m.Group(
+         {.13, .28, 0},
+         [](Model& ear) {
+             ear.Ellipsoid({0, .22, 0}, {.11, .3, .05}, kSnow, 6).Ellipsoid({0, .22, .03}, {.065, .21, .035}, kPink, 6);
+         })
+        .Turn(0, 0, -13)
+        .Mirror();
 }
 
 void Samurai(Model& m) {
     Crown(m, kWine);
     m.Taper({0, .02, -.13}, {.88, .22, .52}, {.72, .8}, kCoal, {0, .03}).Box({0, .12, .33}, {.44, .03, .14}, kCoal);
-    m.Taper({.14, .38, .33}, {.1, .4, .02}, {.1, 1}, kGold, {.2, 0}).Mirror().Cylinder({0, .21, .28}, {0, .21, .36}, .09f, kGold);
+    m.Taper({.14, .38, .33}, {.1, .4, .02}, {.1, 1}, kGold, {.2, 0})
+        .Mirror()
+        .Cylinder({0, .21, .28}, {0, .21, .36}, .09f, kGold);
 }
 
 void Safe(Model& m) {
     m.Bevel({0, .03, 0}, {.66, .62, .62}, .04f, kIron).Panel({0, .03, .314}, {.52, .48}, kSteel);
-    m.Cylinder({-.06, .05, .3}, {-.06, .05, .35}, .13f, kGold).Cylinder({-.06, .05, .3}, {-.06, .05, .39}, .06f, kInk, 6);
-    m.Box({.17, .02, .34}, {.04, .2, .05}, kSilver).Box({-.27, -.1, .32}, {.04, .09, .04}, kCoal).Repeat(2, {0, .27, 0});
+    m.Cylinder({-.06, .05, .3}, {-.06, .05, .35}, .13f, kGold)
+        .Cylinder({-.06, .05, .3}, {-.06, .05, .39}, .06f, kInk, 6);
+    m.Box({.17, .02, .34}, {.04, .2, .05}, kSilver)
+        .Box({-.27, -.1, .32}, {.04, .09, .04}, kCoal)
+        .Repeat(2, {0, .27, 0});
 }
 
 void Headphones(Model& m) {
-    m.Cylinder({.26, -.02, 0}, {.37, -.02, 0}, .15f, kRed).Mirror().Cylinder({.37, -.02, 0}, {.39, -.02, 0}, .08f, kSnow).Mirror();
+    m.Cylinder({.26, -.02, 0}, {.37, -.02, 0}, .15f, kRed)
+        .Mirror()
+        .Cylinder({.37, -.02, 0}, {.39, -.02, 0}, .08f, kSnow)
+        .Mirror();
     m.Beam({.34, .08, 0}, {.28, .34, 0}, .06f, kCoal).Mirror().Box({0, .34, 0}, {.6, .06, .09}, kCoal);
 }
 
 void Unicorn(Model& m) {
     Crown(m, kSnow);
     m.Cone({0, .27, .17}, {0, .7, .36}, .08f, kGold, 6).Cone({.2, .26, 0}, {.26, .48, 0}, .08f, kPink, 4).Mirror();
-    m.Sphere({0, .37, -.04}, .12f, kPink, 6).Sphere({0, .3, -.22}, .12f, kPurple, 6).Sphere({0, .13, -.33}, .12f, kIce, 6);
+    m.Sphere({0, .37, -.04}, .12f, kPink, 6)
+        .Sphere({0, .3, -.22}, .12f, kPurple, 6)
+        .Sphere({0, .13, -.33}, .12f, kIce, 6);
 }
 
 void Shark(Model& m) {
     m.Slab({}, {{0, .12}, {.38, .14}, {.5, .27}, {.1, .38}, {-.3, .3}, {-.36, -.15}, {-.1, -.15}}, .6f, 0x5B94C4);
-    m.Slab({}, {{.08, .36}, {-.2, .66}, {-.2, .3}}, .06f, 0x447AA8).Slab({}, {{-.46, .1}, {-.3, .2}, {-.66, .42}, {-.54, .1}, {-.62, -.14}, {-.3, 0}}, .06f, 0x447AA8);
-    m.Cone({-.22, .15, .34}, {-.22, .05, .34}, .055f, kSnow, 4).Repeat(5, {.11, 0, 0}).Box({0, .26, .26}, {.62, .06, .06}, kInk);
+    m.Slab({}, {{.08, .36}, {-.2, .66}, {-.2, .3}}, .06f, 0x447AA8)
+        .Slab({}, {{-.46, .1}, {-.3, .2}, {-.66, .42}, {-.54, .1}, {-.62, -.14}, {-.3, 0}}, .06f, 0x447AA8);
+    m.Cone({-.22, .15, .34}, {-.22, .05, .34}, .055f, kSnow, 4)
+        .Repeat(5, {.11, 0, 0})
+        .Box({0, .26, .26}, {.62, .06, .06}, kInk);
 }
 
 void Pharaoh(Model& m) {
     for (int row = 0; row < 6; ++row) {
         const float step = static_cast<float>(row);
         const bool aboveBrow = row >= 4;
-        m.Taper({0, -.24 + .1 * step, aboveBrow ? 0 : -.1}, {.92 - .06 * step, .1, aboveBrow ? .55 : .35}, {.93, 1}, row % 2 ? kGold : kBlue);
+        m.Taper({0, -.24 + .1 * step, aboveBrow ? 0 : -.1}, {.92 - .06 * step, .1, aboveBrow ? .55 : .35}, {.93, 1},
+                row % 2 ? kGold : kBlue);
     }
     m.Beam({0, .15, .29}, {0, .36, .33}, .05f, kGold).Sphere({0, .38, .35}, .06f, kTeal, 4);
 }
@@ -92,13 +114,19 @@ void Pharaoh(Model& m) {
 void Television(Model& m) {
     m.Bevel({0, .02, 0}, {.74, .58, .6}, .04f, kWood).Panel({-.06, .02, .304}, {.5, .44}, kIce);
     m.Panel({-.16, .08, .308}, {.05, .1}, kNavy).Repeat(2, {.2, 0, 0}).Panel({-.06, -.08, .308}, {.22, .04}, kNavy);
-    m.Disc({.265, .14, .304}, .045f, kInk, 6).Repeat(2, {0, -.13, 0}).Beam({0, .3, 0}, {.2, .6, 0}, .02f, kSilver).Mirror();
+    m.Disc({.265, .14, .304}, .045f, kInk, 6)
+        .Repeat(2, {0, -.13, 0})
+        .Beam({0, .3, 0}, {.2, .6, 0}, .02f, kSilver)
+        .Mirror();
 }
 
 void RoyalCrown(Model& m) {
     m.Dome({0, .22, 0}, {.28, .2, .28}, kWine).Cylinder({0, .2, 0}, {0, .31, 0}, .335f, kGold);
     Band(m, kSnow, .17f);
-    m.Taper({0, .41, .3}, {.24, .2, .03}, {0, 1}, kGold, {0, .05}).Around(8).Disc({0, .26, .314}, .04f, kRed, 4).Around(8);
+    m.Taper({0, .41, .3}, {.24, .2, .03}, {0, 1}, kGold, {0, .05})
+        .Around(8)
+        .Disc({0, .26, .314}, .04f, kRed, 4)
+        .Around(8);
 }
 
 void Propeller(Model& m) {
@@ -110,10 +138,14 @@ void Propeller(Model& m) {
 void Dragon(Model& m) {
     Crown(m, kGreen);
     m.Taper({0, .21, .34}, {.36, .15, .36}, {.8, .9}, kGreen).Box({0, -.02, -.12}, {.6, .3, .34}, kGreen);
-    m.Cone({.11, .14, .46}, {.11, .04, .46}, .04f, kSnow, 4).Mirror().Panel({.07, .23, .518}, {.04, .04}, kInk).Mirror();
+    m.Cone({.11, .14, .46}, {.11, .04, .46}, .04f, kSnow, 4)
+        .Mirror()
+        .Panel({.07, .23, .518}, {.04, .04}, kInk)
+        .Mirror();
     m.Sphere({.15, .33, .18}, .08f, kYellow, 6).Mirror().Panel({.15, .33, .255}, {.025, .08}, kInk).Mirror();
     m.Cone({.17, .28, -.08}, {.3, .6, -.3}, .08f, kBone, 5).Mirror();
-    m.Slab({}, {{-.05, .15}, {.05, .35}, {-.08, .52}, {-.16, .33}, {-.38, .38}, {-.3, .18}, {-.48, .05}, {-.28, -.05}}, .04f, kOrange);
+    m.Slab({}, {{-.05, .15}, {.05, .35}, {-.08, .52}, {-.16, .33}, {-.38, .38}, {-.3, .18}, {-.48, .05}, {-.28, -.05}},
+           .04f, kOrange);
 }
 
 // clang-format off

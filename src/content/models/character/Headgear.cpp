@@ -6,13 +6,17 @@ namespace qv::content::headgear {
 
 using namespace palette;
 
+void Skull(Model& m, Tint skin) {
+    m.Bevel({0, -.03, 0}, {.52, .42, .48}, .06f, skin).Taper({0, .21, 0}, {.4, .06, .36}, {.6, .6}, skin).Open(-kUp);
+}
+
 void Eyes(Model& m, Mood mood, float depth) {
     m.Panel({.105, 0, depth}, {.062, mood == Mood::Stern ? .07 : .095}, kInk).Mirror();
     m.Panel({-.115, .018, depth + .003}, {.022, .024}, kSnow).Repeat(2, {.21, 0, 0});
     if (mood == Mood::Stern)
         m.Panel({.11, .058, depth + .003}, {.12, .03}, kInk).Turn(0, 0, 15).Mirror();
     if (mood == Mood::Sweet) {
-        m.Panel({.135, .045, depth}, {.06, .018}, kInk).Turn(0, 0, 30).Mirror();
+        m.Panel({.148, .022, depth}, {.04, .016}, kInk).Turn(0, 0, 20).Mirror();
         m.Panel({.155, -.08, depth}, {.06, .035}, 0xF5938C).Mirror();
     }
 }
@@ -24,7 +28,8 @@ void Features(Model& m, Tint skin, Mood mood) {
     if (mood == Mood::Stern)
         m.Panel({0, -.13, kFace}, {.11, .02}, 0x7A3B32);
     else
-        m.Face({{-.07, -.11, kFace}, {-.035, -.155, kFace}, {.035, -.155, kFace}, {.07, -.11, kFace}}, mood == Mood::Sweet ? 0xD9455F : 0x8A3A32);
+        m.Face({{-.07, -.11, kFace}, {-.035, -.155, kFace}, {.035, -.155, kFace}, {.07, -.11, kFace}},
+               mood == Mood::Sweet ? 0xD9455F : 0x8A3A32);
 }
 
 void Beard(Model& m, Tint color, float length) {
@@ -38,9 +43,9 @@ void Moustache(Model& m, Tint color) {
 
 void SkullFace(Model& m, Tint eyes) {
     m.Disc({.105, .02, kFace + .02}, .078f, kInk, 6).Mirror().Disc({.105, .02, kFace + .024}, .026f, eyes, 4).Mirror();
-    m.Disc({0, -.065, kFace + .02}, .036f, kInk, 3).Turn(0, 0, 180).Panel({0, -.14, kFace + .02}, {.24, .014}, kInk);
+    m.Disc({0, -.065, kFace + .04}, .036f, kInk, 3).Turn(0, 0, 180).Panel({0, -.14, kFace + .02}, {.24, .014}, kInk);
     m.Panel({-.09, -.14, kFace + .02}, {.014, .07}, kInk).Repeat(4, {.06, 0, 0});
-    m.Box({0, -.01, .25}, {.42, .38, .02}, kBone).Open(-kForward);
+    m.Box({0, -.04, .24}, {.42, .34, .04}, kBone).Open(-kForward);
 }
 
 void LanternFace(Model& m, float depth, Tint glow) {
@@ -60,7 +65,7 @@ void HairBack(Model& m, Tint color, float length) {
 
 void HairTop(Model& m, Tint color) {
     m.Taper({0, .2, 0}, {.56, .17, .52}, {.85, .85}, color);
-    m.Box({-.07, .165, .25}, {.34, .1, .07}, color.Shaded(1.1f)).Turn(-10, 0, 9);
+    m.Box({-.07, .175, .26}, {.34, .1, .07}, color.Shaded(1.1f)).Turn(-10, 0, 9);
 }
 
 void Ponytail(Model& m, Tint color, Tint band) {
@@ -69,7 +74,18 @@ void Ponytail(Model& m, Tint color, Tint band) {
 }
 
 void Mohawk(Model& m, Tint color) {
-    m.Slab({}, {{0, .2}, {.24, .2}, {.3, .4}, {.15, .35}, {.1, .48}, {-.02, .38}, {-.12, .46}, {-.18, .33}, {-.33, .34}, {-.26, .12}}, .1f, color);
+    m.Slab({},
+           {{0, .2},
+            {.24, .2},
+            {.3, .4},
+            {.15, .35},
+            {.1, .48},
+            {-.02, .38},
+            {-.12, .46},
+            {-.18, .33},
+            {-.33, .34},
+            {-.26, .12}},
+           .1f, color);
 }
 
 void Crown(Model& m, Tint color) {
@@ -106,7 +122,10 @@ void Brimmed(Model& m, Tint color, Tint band, float brim, float height) {
 }
 
 void Cowboy(Model& m, Tint color, Tint band) {
-    m.Box({0, .15, 0}, {.58, .035, .86}, color).Slab({.37, .2, 0}, {{-.43, -.015}, {.43, -.015}, {.43, .015}, {-.43, .015}}, .21f, color).Turn(0, 0, 30).Mirror();
+    m.Box({0, .15, 0}, {.58, .035, .86}, color)
+        .Slab({.37, .2, 0}, {{-.43, -.015}, {.43, -.015}, {.43, .015}, {-.43, .015}}, .21f, color)
+        .Turn(0, 0, 30)
+        .Mirror();
     m.Taper({0, .3, 0}, {.48, .28, .48}, {.7, .8}, color).Box({0, .205, 0}, {.5, .07, .5}, band);
 }
 
@@ -130,7 +149,9 @@ void Helmet(Model& m, Tint color) {
 
 void RiotHelmet(Model& m, Tint color, Tint visor) {
     Helmet(m, color);
-    m.Taper({0, .03, .22}, {.46, .2, .22}, {1.25, 1.2}, visor).Panel({-.12, .03, .35}, {.04, .14}, kSnow).Turn(6, 0, -20);
+    m.Taper({0, .03, .22}, {.46, .2, .22}, {1.25, 1.2}, visor)
+        .Panel({-.12, .03, .35}, {.04, .14}, kSnow)
+        .Turn(6, 0, -20);
 }
 
 void FlightHelmet(Model& m, Tint color, Tint stripe) {
@@ -142,8 +163,12 @@ void FlightHelmet(Model& m, Tint color, Tint stripe) {
 void SportsHelmet(Model& m, Tint color, Tint stripe) {
     Crown(m, color);
     m.Bevel({0, -.03, -.06}, {.65, .38, .54}, .06f, color);
-    m.Slab({}, {{0, .1}, {.33, .1}, {.29, .25}, {.17, .345}, {0, .375}, {-.17, .345}, {-.29, .25}, {-.345, .1}}, .09f, stripe);
-    m.Box({0, -.09, .35}, {.5, .028, .028}, kSilver).Repeat(2, {0, -.1, 0}).Box({.24, -.14, .28}, {.028, .13, .16}, kSilver).Mirror();
+    m.Slab({}, {{0, .1}, {.33, .1}, {.29, .25}, {.17, .345}, {0, .375}, {-.17, .345}, {-.29, .25}, {-.345, .1}}, .09f,
+           stripe);
+    m.Box({0, -.09, .35}, {.5, .028, .028}, kSilver)
+        .Repeat(2, {0, -.1, 0})
+        .Box({.24, -.14, .28}, {.028, .13, .16}, kSilver)
+        .Mirror();
 }
 
 void GreatHelm(Model& m, Tint cross) {
@@ -174,9 +199,13 @@ void Toque(Model& m) {
 
 void Tricorn(Model& m, Tint color) {
     Crown(m, color);
-    m.Group({}, [&](Model& brim) {
-         brim.Taper({0, .24, -.3}, {.95, .22, .05}, {.6, 1}, color, {0, -.07}).Box({0, .355, -.37}, {.58, .03, .06}, kGold);
-     }).Turn(0, 180, 0).Around(3);
+    m.Group({},
+            [&](Model& brim) {
+                brim.Taper({0, .24, -.3}, {.95, .22, .05}, {.6, 1}, color, {0, -.07})
+                    .Box({0, .355, -.37}, {.58, .03, .06}, kGold);
+            })
+        .Turn(0, 180, 0)
+        .Around(3);
     m.Disc({0, .26, .375}, .05f, kSnow, 6).Panel({0, .19, .36}, {.16, .022}, kSnow).Turn(0, 0, 18).Mirror();
 }
 
@@ -249,7 +278,8 @@ void DominoMask(Model& m, Tint color) {
 void Star(Model& m, vec3 centre, float radius, Tint color) {
     m.Group(centre, [&](Model& star) {
         const float waist = radius * .26f;
-        star.Face({{0, 0, 0}, {waist, radius * .34, 0}, {0, radius, 0}, {-waist, radius * .34, 0}}, color).Around(5, kForward);
+        star.Face({{0, 0, 0}, {waist, radius * .34, 0}, {0, radius, 0}, {-waist, radius * .34, 0}}, color)
+            .Around(5, kForward);
     });
 }
 

@@ -5,12 +5,13 @@
 /// Faces, hair and headwear, shared by the outfits and the hats. The origin is the middle of the head.
 namespace qv::content::headgear {
 
-inline const vec3 kHeadSize{0.52f, 0.48f, 0.48f};
 /// Just in front of the face.
 inline constexpr float kFace = 0.244f;
 
 enum class Mood { Happy, Stern, Sweet };
 
+/// The bare head, 0.52 wide. It narrows above the brow so that round hats fit.
+void Skull(Model& m, Tint skin);
 void Eyes(Model& m, Mood mood, float depth = kFace);
 /// Eyes, nose, mouth and ears.
 void Features(Model& m, Tint skin, Mood mood);

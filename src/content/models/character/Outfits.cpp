@@ -55,7 +55,10 @@ void FestiveSuit(Outfit& o, Tint suit, Tint fur) {
 
 void ChartedClothes(Outfit& o) {
     Camouflage(o, kGreen, kSand);
-    o.torso.Panel({.1, .02, kChest + .004}, {.13, .03}, kRed).Turn(0, 0, 45).Panel({.1, .02, kChest + .004}, {.13, .03}, kRed).Turn(0, 0, -45);
+    o.torso.Panel({.1, .02, kChest + .004}, {.13, .03}, kRed)
+        .Turn(0, 0, 45)
+        .Panel({.1, .02, kChest + .004}, {.13, .03}, kRed)
+        .Turn(0, 0, -45);
     o.torso.Cylinder({-.3, .2, -.25}, {.3, .2, -.25}, .09f, kBone, 6);
 }
 

@@ -38,7 +38,7 @@ void AddReceiver(Model& m, const Gun& gun) {
     const float middle = kBreech + length / 2;
     m.Taper({0, kBore, middle}, {.09, gun.height, length}, {.8, .94}, gun.metal);
     m.Box({0, kBore + .01, middle + .02}, {.094, .026, length * .5}, gun.accent).Open(kUp).Open(-kUp);
-    m.Taper({0, 0, -.02}, {.07, .19, .085}, {1, 1}, gun.furniture, {0, .045});
+    m.Taper({0, .015, -.02}, {.07, .16, .08}, {1, 1}, gun.furniture, {0, .045});
     m.Slab({0, gun.Bottom(), .04}, {{0, 0}, {.085, 0}, {.065, -.055}, {0, -.055}}, .025f, kInk);
 }
 
@@ -51,7 +51,8 @@ void AddStock(Model& m, const Gun& gun) {
         m.Slab(at, {{-.1, -.08}, {-.31, -.18}, {-.33, -.01}, {-.1, 0}, {0, .04}, {.04, -.05}}, .075f, gun.furniture);
         break;
     case Stock::Wire:
-        m.Beam(at, at + vec3(0, 0, -.26), .028f, kSteel).Beam(at + vec3(0, -.04, 0), at + vec3(0, -.12, -.26), .028f, kSteel);
+        m.Beam(at, at + vec3(0, 0, -.26), .028f, kSteel)
+            .Beam(at + vec3(0, -.04, 0), at + vec3(0, -.12, -.26), .028f, kSteel);
         m.Box(at + vec3(0, -.055, -.26), {.05, .17, .03}, kCoal);
         break;
     case Stock::Tube:
@@ -59,10 +60,13 @@ void AddStock(Model& m, const Gun& gun) {
         m.Slab(at, {{-.11, .04}, {-.11, -.035}, {-.23, -.12}, {-.27, -.12}, {-.27, .04}}, .07f, gun.furniture);
         break;
     case Stock::Thumbhole:
-        m.Box(at + vec3(0, .015, -.14), {.07, .07, .3}, gun.furniture).Box(at + vec3(0, -.06, -.28), {.075, .22, .06}, gun.furniture);
+        m.Box(at + vec3(0, .015, -.14), {.07, .07, .3}, gun.furniture)
+            .Box(at + vec3(0, -.06, -.28), {.075, .22, .06}, gun.furniture);
         m.Beam({0, -.07, -.03}, at + vec3(0, -.14, -.28), .045f, gun.furniture);
         break;
-    case Stock::Block: m.Slab(at, {{0, .06}, {0, -.06}, {-.2, -.07}, {-.26, -.13}, {-.26, .06}}, .095f, gun.furniture); break;
+    case Stock::Block:
+        m.Slab(at, {{0, .06}, {0, -.06}, {-.2, -.07}, {-.26, -.13}, {-.26, .06}}, .095f, gun.furniture);
+        break;
     }
 }
 
@@ -80,7 +84,9 @@ void AddMagazine(Model& m, const Gun& gun) {
         m.Cylinder(at + vec3(-.05, -.09, .01), at + vec3(.05, -.09, .01), .05f, gun.accent, 6);
         break;
     case Magazine::Belt:
-        m.Box(at + vec3(0, -.09, .03), {.17, .17, .18}, kOlive).Box(at + vec3(0, .02, .03), {.15, .025, .11}, kGold).Repeat(3, {0, .035, 0});
+        m.Box(at + vec3(0, -.09, .03), {.17, .17, .18}, kOlive)
+            .Box(at + vec3(0, .02, .03), {.15, .025, .11}, kGold)
+            .Repeat(3, {0, .035, 0});
         break;
     case Magazine::Side: m.Box({-.15, kBore, .18}, {.26, .04, .07}, kCoal).Turn(0, 0, 25); break;
     case Magazine::Top: m.Box({0, gun.Top() + .02, .14}, {.075, .05, .32}, gun.accent); break;
@@ -98,13 +104,16 @@ void AddFore(Model& m, const Gun& gun) {
     switch (gun.fore) {
     case Fore::None: break;
     case Fore::Guard: m.Taper(middle, {.085, .1, length}, {.7, .92}, gun.furniture); break;
-    case Fore::Slim: m.Slab(start, {{-.12, -.075}, {length, -.045}, {length, 0}, {-.12, 0}}, .098f, gun.furniture); break;
+    case Fore::Slim:
+        m.Slab(start, {{-.12, -.075}, {length, -.045}, {length, 0}, {-.12, 0}}, .098f, gun.furniture);
+        break;
     case Fore::Pump:
         m.Beam(start - kUp * .055f, {0, kBore - .055, gun.barrel - .04}, .04f, kCoal);
         m.Cylinder(start + vec3(0, -.055, .04), end + vec3(0, -.055, .02), .052f, gun.furniture, 6);
         break;
     case Fore::Handle:
-        m.Box(middle, {.07, .075, length}, gun.metal).Taper(middle - kUp * .1f, {.05, .14, .05}, {1.2, 1.4}, gun.furniture);
+        m.Box(middle, {.07, .075, length}, gun.metal)
+            .Taper(middle - kUp * .1f, {.05, .14, .05}, {1.2, 1.4}, gun.furniture);
         break;
     case Fore::Shroud:
         m.Cylinder(start, end, .05f, gun.metal, 6);
@@ -119,8 +128,10 @@ void AddFore(Model& m, const Gun& gun) {
 void AddScope(Model& m, const Gun& gun, float length, float radius) {
     const vec3 rear{0, gun.Top() + radius + .02, -.04};
     const vec3 front = rear + kForward * length;
-    m.Box({0, gun.Top() + .015, length / 2 - .05}, {.03, .04, length * .45}, kCoal).Cylinder(rear, front, radius * .7f, kCoal, 6);
-    m.Cone(front, front - kForward * (length * .35f), radius * 1.15f, kCoal, 6, radius * .7f).Disc(front + kForward * .003f, radius * .9f, kIce, 6);
+    m.Box({0, gun.Top() + .015, length / 2 - .05}, {.03, .04, length * .45}, kCoal)
+        .Cylinder(rear, front, radius * .7f, kCoal, 6);
+    m.Cone(front, front - kForward * (length * .35f), radius * 1.15f, kCoal, 6, radius * .7f)
+        .Disc(front + kForward * .003f, radius * .9f, kIce, 6);
     m.Cylinder(rear, rear + kForward * .04f, radius * .9f, gun.accent, 6);
 }
 
@@ -128,13 +139,18 @@ void AddSight(Model& m, const Gun& gun) {
     const vec3 top{0, gun.Top(), 0};
     switch (gun.sight) {
     case Sight::Iron:
-        m.Box(top + vec3(0, .01, -.04), {.04, .03, .03}, kInk).Taper({0, kBore + .045, gun.barrel - .04}, {.018, .055, .04}, {1, .4}, kInk);
+        m.Box(top + vec3(0, .01, -.04), {.04, .03, .03}, kInk)
+            .Taper({0, kBore + .045, gun.barrel - .04}, {.018, .055, .04}, {1, .4}, kInk);
         break;
     case Sight::Carry:
-        m.Box(top + vec3(0, .07, .08), {.035, .028, .26}, gun.metal).Box(top + vec3(0, .03, -.03), {.03, .07, .035}, gun.metal).Repeat(2, {0, 0, .22});
+        m.Box(top + vec3(0, .07, .08), {.035, .028, .26}, gun.metal)
+            .Box(top + vec3(0, .03, -.03), {.03, .07, .035}, gun.metal)
+            .Repeat(2, {0, 0, .22});
         m.Taper({0, kBore + .06, gun.barrel - .12}, {.02, .11, .07}, {1, .3}, kCoal);
         break;
-    case Sight::Dot: m.Box(top + vec3(0, .035, .06), {.06, .07, .09}, kCoal).Panel(top + vec3(0, .04, .107), {.04, .04}, kRed); break;
+    case Sight::Dot:
+        m.Box(top + vec3(0, .035, .06), {.06, .07, .09}, kCoal).Panel(top + vec3(0, .04, .107), {.04, .04}, kRed);
+        break;
     case Sight::Scope: AddScope(m, gun, .24f, .04f); break;
     case Sight::Telescope: AddScope(m, gun, .38f, .052f); break;
     }
@@ -164,8 +180,8 @@ using Mag = Magazine;
 
 // clang-format off
 const Gun kGuns[] = {
-    {17, Kind::Pistol,     kSilver, kCoal,    kGold,   .27f, .33f,  .115f, Stock::None,      Mag::None,     Fore::None,   Sight::Iron,      Tip::Brake},
-    {23, Kind::Pistol,     kIron,   kCoal,    kSteel,  .2f,  .23f,  .085f, Stock::None,      Mag::None,     Fore::None,   Sight::Iron,      Tip::Plain},
+    {17, Kind::Pistol,     kSilver, kCoal,    kGold,   .3f,  .36f,  .115f, Stock::None,      Mag::None,     Fore::None,   Sight::Iron,      Tip::Brake},
+    {23, Kind::Pistol,     kIron,   kCoal,    kSteel,  .23f, .26f,  .085f, Stock::None,      Mag::None,     Fore::None,   Sight::Iron,      Tip::Plain},
     {24, Kind::Pistol,     kSand,   kLeather, kCoal,   .16f, .38f,  .085f, Stock::None,      Mag::None,     Fore::None,   Sight::Iron,      Tip::Silencer},
     {25, Kind::Pistol,     kSilver, kWood,    kSteel,  .12f, .36f,  .09f,  Stock::None,      Mag::Cylinder, Fore::None,   Sight::Iron,      Tip::Plain},
     {50, Kind::Pistol,     kCoal,   kIron,    kLime,   .22f, .3f,   .13f,  Stock::None,      Mag::InGrip,   Fore::None,   Sight::Dot,       Tip::Plain},

@@ -14,7 +14,10 @@ using namespace palette;
 using Kind = WeaponKind;
 using Pose = WeaponPose;
 
-constexpr FarForm kFarForm{10, 0.018f};
+constexpr FarForm kHeldFarForm{10, 0.032f};
+constexpr FarForm kWornFarForm{14, 0.17f};
+/// What is held is larger than life, to suit the big heads and to be recognised across a field.
+constexpr float kHeldScale = 1.25f;
 /// From the barrel's +z to the root's -x.
 constexpr float kModelYaw = -90;
 /// A launcher's tube rests on the shoulder, this far above its grip.
@@ -25,13 +28,14 @@ void Grip(Model& m, float z = 0) {
 }
 
 void Glove(Model& m) {
-    m.Bevel({0, 0, .04}, {.21, .21, .24}, .05f, kRed).Bevel({-.09, .04, .02}, {.1, .11, .14}, .03f, kRed.Shaded(.85f));
-    m.Box({0, 0, -.11}, {.18, .18, .08}, kSnow);
+    m.Bevel({0, 0, .03}, {.19, .19, .22}, .05f, kRed).Bevel({-.09, .04, .02}, {.1, .11, .14}, .03f, kRed.Shaded(.85f));
+    m.Box({0, 0, -.1}, {.16, .16, .07}, kSnow);
 }
 
 void Machete(Model& m) {
     m.Box({0, 0, 0}, {.045, .06, .22}, kLeather).Box({0, -.01, .11}, {.055, .11, .025}, kCoal);
-    m.Slab({}, {{.12, .035}, {.72, .06}, {.66, -.04}, {.54, -.085}, {.12, -.04}}, .018f, kSilver).Box({0, .035, .36}, {.024, .025, .48}, kSteel);
+    m.Slab({}, {{.12, .035}, {.72, .06}, {.66, -.04}, {.54, -.085}, {.12, -.04}}, .018f, kSilver)
+        .Box({0, .035, .36}, {.024, .025, .48}, kSteel);
 }
 
 void Axe(Model& m) {
@@ -46,7 +50,8 @@ void Knife(Model& m) {
 }
 
 void NailPlank(Model& m) {
-    m.Slab({}, {{-.12, .035}, {.72, .07}, {.68, 0}, {.74, -.07}, {-.12, -.035}}, .045f, kSand).Box({0, 0, 0}, {.055, .09, .16}, kBlue);
+    m.Slab({}, {{-.12, .035}, {.72, .07}, {.68, 0}, {.74, -.07}, {-.12, -.035}}, .045f, kSand)
+        .Box({0, 0, 0}, {.055, .09, .16}, kBlue);
     m.Cone({0, .13, .44}, {0, -.19, .47}, .018f, kIron, 4, .006f).Repeat(3, {0, .012, .095});
 }
 
@@ -56,20 +61,25 @@ void Bat(Model& m) {
 }
 
 void Crowbar(Model& m) {
-    m.Beam({0, 0, -.12}, {0, 0, .6}, .042f, kBlue).Beam({0, 0, .59}, {0, -.06, .68}, .042f, kBlue).Beam({0, -.05, .68}, {0, -.15, .66}, .042f, kSilver);
+    m.Beam({0, 0, -.12}, {0, 0, .6}, .042f, kBlue)
+        .Beam({0, 0, .59}, {0, -.06, .68}, .042f, kBlue)
+        .Beam({0, -.05, .68}, {0, -.15, .66}, .042f, kSilver);
     m.Cone({0, -.14, .67}, {0, -.2, .55}, .032f, kSilver, 4).Cone({0, 0, -.11}, {0, .04, -.24}, .032f, kSilver, 4);
 }
 
 void FryingPan(Model& m) {
     m.Box({0, 0, .06}, {.035, .06, .34}, kRed);
     m.Lathe({0, 0, .43}, {{.18, -.03}, {.23, .04}, {.205, .04}, {.17, -.01}}, kIron, 10).Turn(0, 0, -90);
-    m.Cylinder({-.01, 0, .43}, {0, 0, .43}, .12f, kSnow, 7).Dome({0, .01, .44}, {.05, .025, .05}, kYellow, 6).Turn(0, 0, -90);
+    m.Cylinder({-.01, 0, .43}, {0, 0, .43}, .12f, kSnow, 7)
+        .Dome({0, .01, .44}, {.05, .025, .05}, kYellow, 6)
+        .Turn(0, 0, -90);
 }
 
 void MedicalCase(Model& m, vec3 size, Tint color, Tint mark) {
     m.Bevel({0, 0, .06}, size, .025f, color).Box({0, size.y / 2 + .02, .06}, {size.x * .4, .04, .035}, kCoal);
     m.Group({0, 0, .06}, [&](Model& lid) {
-        lid.Group({}, [&](Model& side) { headgear::Cross(side, {0, 0, size.z / 2 + .003}, size.y * .62f, mark); }).Around(2);
+        lid.Group({}, [&](Model& side) { headgear::Cross(side, {0, 0, size.z / 2 + .003}, size.y * .62f, mark); })
+            .Around(2);
     });
 }
 
@@ -85,18 +95,17 @@ void BodyArmour(Model& m, int grade, Tint color, Tint trim) {
         m.Taper({0, -.33, .22}, {.16, .2, .04}, {2, 1}, trim).Box({0, .3, -.23}, {.5, .2, .05}, trim);
 }
 
-/// Roomy enough to go over an outfit's own hair or cap.
 void Helmet(Model& m, int grade, Tint color, Tint trim) {
-    m.Group({}, [&](Model& shell) {
-        headgear::Helmet(shell, color);
-        shell.Cylinder({0, .13, 0}, {0, .18, 0}, .37f, trim);
-        if (grade == 2)
-            headgear::Goggles(shell, kYellow, .22f);
-        if (grade >= 3)
-            shell.Box({.28, -.08, .1}, {.06, .26, .24}, color).Mirror().Box({0, .34, 0}, {.08, .1, .42}, trim);
-        if (grade >= 4)
-            shell.Box({0, -.02, .26}, {.56, .3, .1}, kSteel).Panel({0, .03, .314}, {.42, .07}, kInk);
-    }, 1.1f);
+    headgear::Helmet(m, color);
+    m.Box({0, .33, 0}, {.08, .1, .44}, trim);
+    if (grade == 1)
+        headgear::Star(m, {0, .19, .335}, .07f, kGold);
+    if (grade == 2)
+        headgear::Goggles(m, kYellow, .22f);
+    if (grade >= 3)
+        m.Box({.28, -.06, .1}, {.06, .3, .24}, trim).Mirror();
+    if (grade >= 4)
+        m.Taper({0, -.04, .26}, {.3, .3, .14}, {1.9, 1}, kIron).Panel({0, .03, .334}, {.4, .06}, kIce);
 }
 
 void GiftMine(Model& m) {
@@ -110,12 +119,16 @@ void Fuse(Model& m, float height) {
 }
 
 void Pinecone(Model& m) {
-    m.Ellipsoid({0, .04, 0}, {.085, .11, .085}, kOlive, 6).Cylinder({0, 0, 0}, {0, .018, 0}, .088f, kForest, 6).Repeat(2, {0, .06, 0});
+    m.Ellipsoid({0, .04, 0}, {.085, .11, .085}, kOlive, 6)
+        .Cylinder({0, 0, 0}, {0, .018, 0}, .088f, kForest, 6)
+        .Repeat(2, {0, .06, 0});
     Fuse(m, .16f);
 }
 
 void StickBomb(Model& m) {
-    m.Cylinder({0, -.12, 0}, {0, .18, 0}, .028f, kWood, 6).Cylinder({0, .16, 0}, {0, .31, 0}, .068f, kIron).Cylinder({0, .21, 0}, {0, .25, 0}, .072f, kYellow);
+    m.Cylinder({0, -.12, 0}, {0, .18, 0}, .028f, kWood, 6)
+        .Cylinder({0, .16, 0}, {0, .31, 0}, .068f, kIron)
+        .Cylinder({0, .21, 0}, {0, .25, 0}, .072f, kYellow);
 }
 
 void PlumBomb(Model& m) {
@@ -125,20 +138,27 @@ void PlumBomb(Model& m) {
 
 void GrenadeLauncher(Model& m) {
     Grip(m);
-    m.Cylinder({0, .12, .06}, {0, .12, .26}, .11f, kCoal, 6).Cylinder({0, .16, .24}, {0, .16, .58}, .06f, kSand).Disc({0, .16, .583}, .045f, kInk);
-    m.Box({0, .235, .14}, {.05, .035, .42}, kSand).Slab({0, .14, .06}, {{0, .1}, {0, -.06}, {-.38, -.1}, {-.38, .05}}, .07f, kSand);
+    m.Cylinder({0, .12, .06}, {0, .12, .26}, .11f, kCoal, 6)
+        .Cylinder({0, .16, .24}, {0, .16, .58}, .06f, kSand)
+        .Disc({0, .16, .583}, .045f, kInk);
+    m.Box({0, .235, .14}, {.05, .035, .42}, kSand)
+        .Slab({0, .14, .06}, {{0, .1}, {0, -.06}, {-.38, -.1}, {-.38, .05}}, .07f, kSand);
     m.Box({0, .12, .16}, {.225, .05, .12}, kOrange).Box({0, .04, .38}, {.05, .14, .06}, kCoal);
 }
 
 void Rocket(Model& m, Tint body, Tint nose) {
-    m.Cylinder({0, 0, -.25}, {0, 0, .12}, .06f, body, 6).Lathe({0, 0, .1}, {{.06, 0}, {.1, .07}, {.1, .13}, {0, .32}}, nose, 6).Turn(90, 0, 0);
+    m.Cylinder({0, 0, -.25}, {0, 0, .12}, .06f, body, 6)
+        .Lathe({0, 0, .1}, {{.06, 0}, {.1, .07}, {.1, .13}, {0, .32}}, nose, 6)
+        .Turn(90, 0, 0);
     m.Slab({}, {{-.1, .05}, {-.24, .14}, {-.3, .14}, {-.25, .05}}, .015f, nose).Around(3, kForward);
 }
 
 void RocketTube(Model& m) {
     Grip(m);
     m.Cylinder({0, kTube, -.5}, {0, kTube, .45}, .055f, kIron).Cylinder({0, kTube, -.3}, {0, kTube, .1}, .075f, kWood);
-    m.Cone({0, kTube, -.66}, {0, kTube, -.46}, .115f, kIron, 8, .055f).Box({0, .08, .22}, {.05, .16, .06}, kWood).Box({0, .29, .25}, {.02, .08, .04}, kInk);
+    m.Cone({0, kTube, -.66}, {0, kTube, -.46}, .115f, kIron, 8, .055f)
+        .Box({0, .08, .22}, {.05, .16, .06}, kWood)
+        .Box({0, .29, .25}, {.02, .08, .04}, kInk);
 }
 
 void Warhead(Model& m) {
@@ -147,8 +167,12 @@ void Warhead(Model& m) {
 
 void MissileTube(Model& m) {
     Grip(m);
-    m.Cylinder({0, kTube, -.6}, {0, kTube, .56}, .095f, kOlive).Cylinder({0, kTube, -.66}, {0, kTube, -.54}, .13f, kCoal).Repeat(2, {0, 0, 1.12});
-    m.Cylinder({0, kTube, .25}, {0, kTube, .3}, .099f, kYellow).Box({0, .35, .12}, {.12, .13, .22}, kCoal).Panel({0, .35, .233}, {.09, .09}, kIce);
+    m.Cylinder({0, kTube, -.6}, {0, kTube, .56}, .095f, kOlive)
+        .Cylinder({0, kTube, -.66}, {0, kTube, -.54}, .13f, kCoal)
+        .Repeat(2, {0, 0, 1.12});
+    m.Cylinder({0, kTube, .25}, {0, kTube, .3}, .099f, kYellow)
+        .Box({0, .35, .12}, {.12, .13, .22}, kCoal)
+        .Panel({0, .35, .233}, {.09, .09}, kIce);
 }
 
 void MissileTip(Model& m) {
@@ -157,18 +181,23 @@ void MissileTip(Model& m) {
 
 void RocketBox(Model& m) {
     Grip(m);
-    m.Bevel({.03, kTube + .05, -.02}, {.28, .28, .9}, .03f, kForest).Box({.03, kTube + .05, -.42}, {.31, .31, .08}, kCoal).Repeat(2, {0, 0, .8});
+    m.Bevel({.03, kTube + .05, -.02}, {.28, .28, .9}, .03f, kForest)
+        .Box({.03, kTube + .05, -.42}, {.31, .31, .08}, kCoal)
+        .Repeat(2, {0, 0, .8});
     m.Box({.03, kTube + .05, 0}, {.29, .06, .4}, kYellow);
 }
 
 void RocketTips(Model& m) {
-    m.Group({.03, kTube + .05, .42}, [](Model& tips) { tips.Cone({.068, .068, 0}, {.068, .068, .16}, .06f, kOrange, 6).Around(4, kForward); });
+    m.Group({.03, kTube + .05, .42},
+            [](Model& tips) { tips.Cone({.068, .068, 0}, {.068, .068, .16}, .06f, kOrange, 6).Around(4, kForward); });
 }
 
 void Flamethrower(Model& m, int tanks, Tint tank, Tint metal) {
     Grip(m);
     m.Box({0, .13, .08}, {.1, .11, .42}, metal).Cylinder({0, .13, .28}, {0, .13, .66}, .035f, kSteel, 6);
-    m.Cylinder({0, .13, .34}, {0, .13, .37}, .06f, tank, 6).Repeat(tanks + 1, {0, 0, .06}).Cone({0, .13, .76}, {0, .13, .6}, .05f + .02f * float(tanks), kCoal, 6, .04f);
+    m.Cylinder({0, .13, .34}, {0, .13, .37}, .06f, tank, 6)
+        .Repeat(tanks + 1, {0, 0, .06})
+        .Cone({0, .13, .76}, {0, .13, .6}, .05f + .02f * float(tanks), kCoal, 6, .04f);
     m.Beam({0, .08, .56}, {0, .04, .76}, .02f, kGold).Cone({0, .04, .76}, {0, .08, .84}, .022f, kIce, 4);
     const vec3 places[] = {{0, -.02, .1}, {0, .26, -.12}, {0, .1, -.42}};
     for (int i = 0; i < tanks; ++i)
@@ -178,11 +207,16 @@ void Flamethrower(Model& m, int tanks, Tint tank, Tint metal) {
 void RotaryGun(Model& m) {
     Grip(m);
     m.Bevel({0, .13, .12}, {.2, .2, .42}, .04f, kIron).Cylinder({-.1, -.02, .2}, {.1, -.02, .2}, .12f, kYellow);
-    m.Beam({0, .22, .02}, {0, .32, .1}, .035f, kCoal).Beam({0, .32, .09}, {0, .32, .3}, .04f, kRed).Beam({0, .33, .3}, {0, .2, .3}, .035f, kCoal);
+    m.Beam({0, .22, .02}, {0, .32, .1}, .035f, kCoal)
+        .Beam({0, .32, .09}, {0, .32, .3}, .04f, kRed)
+        .Beam({0, .33, .3}, {0, .2, .3}, .035f, kCoal);
 }
 
 void RotaryBarrels(Model& m) {
-    m.Beam({0, .06, -.62}, {0, .06, 0}, .036f, kSteel).Around(6, kForward).Cylinder({0, 0, -.4}, {0, 0, -.36}, .098f, kCoal, 6).Repeat(2, {0, 0, .3});
+    m.Beam({0, .06, -.62}, {0, .06, 0}, .036f, kSteel)
+        .Around(6, kForward)
+        .Cylinder({0, 0, -.4}, {0, 0, -.36}, .098f, kCoal, 6)
+        .Repeat(2, {0, 0, .3});
 }
 
 void Nothing(Model&) {}
@@ -196,7 +230,8 @@ WeaponDesign Thrown(int id, Model::Builder build) {
 }
 
 WeaponDesign Launcher(int id, Model::Builder tube, Model::Builder rocket) {
-    return {id, Kind::Launcher, Pose::Launcher, std::move(tube), {0, kTube, .6}, WeaponMotion::Vanish, std::move(rocket)};
+    return {
+        id, Kind::Launcher, Pose::Launcher, std::move(tube), {0, kTube, .6}, WeaponMotion::Vanish, std::move(rocket)};
 }
 
 WeaponDesign Flamer(int id, int tanks, Tint tank, Tint metal) {
@@ -210,7 +245,16 @@ WeaponDesign Heal(int id, vec3 size, Tint color, Tint mark) {
 WeaponDesign Armour(int id, Kind kind, int grade) {
     const std::pair<Tint, Tint> colors[] = {{kNavy, kSnow}, {kOlive, kSand}, {kIron, kOrange}, {kCoal, kGold}};
     const auto build = kind == Kind::Helmet ? Helmet : BodyArmour;
-    return {id, kind, Pose::None, [=, paint = colors[grade - 1]](Model& m) { build(m, grade, paint.first, paint.second); }};
+    return {id, kind, Pose::None,
+            [=, paint = colors[grade - 1]](Model& m) { build(m, grade, paint.first, paint.second); }};
+}
+
+void Enlarge(WeaponDesign& design) {
+    design.muzzle *= kHeldScale;
+    for (Model::Builder* part : {&design.build, &design.buildMovingPart}) {
+        if (*part)
+            *part = [build = *part](Model& m) { m.Group({}, build, kHeldScale); };
+    }
 }
 
 std::vector<WeaponDesign> MakeDesigns() {
@@ -230,6 +274,10 @@ std::vector<WeaponDesign> MakeDesigns() {
         {70, Kind::MachineGun, Pose::Heavy, RotaryGun, {0, .13, .94}, WeaponMotion::Spin, RotaryBarrels},
     });
     // clang-format on
+    for (WeaponDesign& design : designs) {
+        if (!design.IsWorn())
+            Enlarge(design);
+    }
     std::ranges::sort(designs, {}, &WeaponDesign::id);
     return designs;
 }
@@ -239,10 +287,10 @@ vec3 MovingPartOrigin(const WeaponDesign& design) {
 }
 
 /// Fifty characters carry up to eight weapons each, so small things are dropped early and cast no shadow.
-void ShowPart(SceneObject& object, const std::string& name, const Model::Builder& build) {
-    constexpr float kDistancePerUnitOfSize = 70;
-    constexpr float kSmallestCaster = 0.75f;
-    MeshRenderer& renderer = ShowModel(object, name, build, kFarForm);
+void ShowHeld(SceneObject& object, const std::string& name, const Model::Builder& build) {
+    constexpr float kDistancePerUnitOfSize = 55;
+    constexpr float kSmallestCaster = 1;
+    MeshRenderer& renderer = ShowModel(object, name, build, kHeldFarForm);
     const float size = glm::length(renderer.GetMesh()->LocalBounds().Size());
     renderer.maxDistance = std::max(size, 0.3f) * kDistancePerUnitOfSize;
     renderer.castsShadows = size > kSmallestCaster;
@@ -284,15 +332,18 @@ const WeaponDesign* FindWeaponDesign(int weaponId) {
 
 WeaponRig BuildWeapon(SceneObject& root, const WeaponDesign& design) {
     const std::string name = "Weapon " + std::to_string(design.id);
-    SceneObject& model = root.AddChild("Model");
-    if (!design.IsWorn())
+    SceneObject& model = root.AddChild(design.kind == Kind::Helmet ? kHelmetObject : "Model");
+    if (design.IsWorn()) {
+        ShowModel(model, name, design.build, kWornFarForm).castsShadows = false;
+    } else {
         model.SetLocalEuler({0, kModelYaw, 0});
-    ShowPart(model, name, design.build);
+        ShowHeld(model, name, design.build);
+    }
 
     WeaponRig rig{&model.AddChild("Muzzle", design.muzzle)};
     if (design.buildMovingPart) {
         rig.movingPart = &model.AddChild("MovingPart", MovingPartOrigin(design));
-        ShowPart(*rig.movingPart, name + " moving part", design.buildMovingPart);
+        ShowHeld(*rig.movingPart, name + " moving part", design.buildMovingPart);
     }
     return rig;
 }
@@ -304,7 +355,8 @@ SceneObject& AddWeaponMount(SceneObject& parent, vec3 position, vec3 euler) {
 }
 
 MeshPtr BulletMesh(int bulletId) {
-    return SharedMesh("Bullet " + std::to_string(bulletId), [&] { return ToMesh(Model([&](Model& m) { BuildBullet(m, bulletId); })); });
+    return SharedMesh("Bullet " + std::to_string(bulletId),
+                      [&] { return ToMesh(Model([&](Model& m) { BuildBullet(m, bulletId); })); });
 }
 
 } // namespace qv::content

@@ -9,7 +9,22 @@
 namespace qv::content {
 
 /// What a weapon is, for choosing its sounds, effects and targeting.
-enum class WeaponKind { Pistol, Smg, Rifle, Shotgun, Sniper, MachineGun, Flamethrower, Launcher, Grenade, Mine, Melee, Heal, BodyArmour, Helmet };
+enum class WeaponKind {
+    Pistol,
+    Smg,
+    Rifle,
+    Shotgun,
+    Sniper,
+    MachineGun,
+    Flamethrower,
+    Launcher,
+    Grenade,
+    Mine,
+    Melee,
+    Heal,
+    BodyArmour,
+    Helmet
+};
 
 /// What the moving part of a weapon does during an attack: turn about its own z axis, or be gone for a while.
 enum class WeaponMotion { None, Spin, Vanish };
@@ -34,6 +49,9 @@ struct WeaponDesign {
 std::span<const WeaponDesign> WeaponDesigns();
 /// Null for an id without a model.
 const WeaponDesign* FindWeaponDesign(int weaponId);
+
+/// The name of the object that shows a helmet. A character takes off its own hat while it wears one.
+inline constexpr const char* kHelmetObject = "Helmet";
 
 struct WeaponRig {
     /// Its forward is the line of fire.
