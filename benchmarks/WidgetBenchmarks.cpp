@@ -8,33 +8,34 @@
 namespace qv::content {
 namespace {
 
-/// A hundred tiles of a card, an icon and a number that changes in every frame. The argument is whether they are drawn.
-void FrameOf300Widgets(benchmark::State& state) {
+/// Tiles of a card, an icon and a number that changes in every frame. With no widgets it shows what an empty frame
+/// costs.
+void FrameOfWidgets(benchmark::State& state) {
     Engine engine;
-    std::optional<Window> window;
-    if (state.range(0))
-        window.emplace(WindowOptions{"Widgets", {1280, 720}, true});
+    const Window window({"Widgets", {1280, 720}, true});
     const auto grid = MakeScreen("Screen").GridList("Tiles", {110, 56}, 10, 8);
     std::vector<Handle<Label>> labels;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < state.range(0) / 3; ++i) {
         const auto tile = grid.Card("Tile");
         tile.Icon("Icon", Glyph(i % int(Glyph::Count))).At(Anchor::Left, {8, 0});
         labels.push_back(tile.Text("Count", {}).Fill({48, 0, 4, 0}));
     }
 
-    int frame = 0;
-    for (auto _ : state) {
+    auto drawFrame = [&, count = 0]() mutable {
         for (const auto& label : labels)
-            label->SetText(std::to_string(++frame % 1000));
+            label->SetText(std::to_string(++count % 1000));
         engine.Step();
         // Reading back waits for the rasteriser, which would otherwise run behind.
-        if (window)
-            benchmark::DoNotOptimize(Graphics::ReadScreen());
-    }
+        benchmark::DoNotOptimize(Graphics::ReadScreen());
+    };
+    for (int warmUp = 0; warmUp < 10; ++warmUp)
+        drawFrame();
+    for (auto _ : state)
+        drawFrame();
     state.counters["draws"] = Graphics::LastFrameStats().draws;
     state.counters["triangles"] = Graphics::LastFrameStats().triangles;
 }
-BENCHMARK(FrameOf300Widgets)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FrameOfWidgets)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace qv::content

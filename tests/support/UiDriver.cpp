@@ -31,6 +31,8 @@ bool Overlap(const Rect& a, const Rect& b) {
 std::vector<Label*> LabelsInView() {
     std::vector<Label*> labels;
     Canvas::VisitAll([&](WidgetPart& part, const WidgetContext& context) {
+        if (part.HidesScreen(context))
+            labels.clear();
         auto* label = dynamic_cast<Label*>(&part);
         if (label && !label->Text().empty() && context.tint.a * label->GetColor().a > kFaintestVisible &&
             Overlap(label->Area().ScreenRect(), context.clip))
@@ -57,6 +59,8 @@ std::vector<SceneObject*> VisibleMatches(std::string_view query) {
     Canvas::VisitAll([&](WidgetPart& part, const WidgetContext& context) {
         if (context.tint.a <= kFaintestVisible)
             return;
+        if (part.HidesScreen(context))
+            matches.clear();
         if (auto* label = dynamic_cast<Label*>(&part); label && Matches(query, part.Object(), label->PlainText()))
             matches.push_back(&part.Object());
         for (SceneObject* object = &part.Object(); object; object = object->Parent())

@@ -10,7 +10,8 @@ namespace qv {
 ///
 /// A query is the name of a visible widget or the whole text of a visible label. "Shop/Buy" is the "Buy" somewhere
 /// inside a "Shop". Of several matches the first that is not covered is taken. An action adds a test failure when its
-/// target is missing or covered; a target that is scrolled out of view is scrolled in first.
+/// target is missing or covered (what lies under an opaque page is missing); a target that is scrolled out of view is
+/// scrolled in first.
 class UiDriver {
 public:
     explicit UiDriver(EngineTest& test) : m_step([&test] { test.Step(); }) {}

@@ -58,9 +58,9 @@ SpritePtr ButtonFace(bool pressed) {
     return Shared({Shape::Button, pressed, 0}, vec2(kSide), kRadius + kButtonLip, [=](Painter& p) {
         const float top = pressed ? kButtonLip - 1 : 0;
         const float bottom = top + kSide - kButtonLip;
-        p.Ink(kWhite.Shaded(0.55f)).Box({0, top + 2}, vec2(kSide), kRadius);
+        p.Ink(kWhite.Shaded(0.6f)).Box({0, top + 2}, vec2(kSide), kRadius);
         p.Ink(kWhite).Box({0, top}, {kSide, bottom}, kRadius);
-        p.Ink(kWhite.Shaded(0.94f), kWhite.Shaded(0.78f)).Box({0, top + 2.5f}, {kSide, bottom}, kRadius);
+        p.Ink(kWhite.Shaded(0.97f), kWhite.Shaded(0.86f)).Box({0, top + 2.5f}, {kSide, bottom}, kRadius);
     });
 }
 

@@ -6,8 +6,8 @@
 /// The colours, measures and shapes that all screens share.
 namespace qv::content::theme {
 
-inline constexpr Color kBackdropTop = Color::Hex(0x24467F);
-inline constexpr Color kBackdropBottom = Color::Hex(0x101B36);
+inline constexpr Color kBackdropTop = Color::Hex(0x2F62B0);
+inline constexpr Color kBackdropBottom = Color::Hex(0x172A57);
 /// Dims what lies behind a dialog.
 inline constexpr Color kScrim = Color::Hex(0x040814, 0.7f);
 inline constexpr Color kPanel = Color::Hex(0x0C1428, 0.82f);
@@ -21,7 +21,7 @@ inline constexpr Color kGlass = Color::Hex(0x0A1020, 0.5f);
 inline constexpr Color kLine = Color::Hex(0xBFD4FF, 0.16f);
 
 /// The main action of a screen, and what is selected.
-inline constexpr Color kAccent = Color::Hex(0xFF9420);
+inline constexpr Color kAccent = Color::Hex(0xFF9A14);
 inline constexpr Color kBlue = Color::Hex(0x3F8FFF);
 inline constexpr Color kSlate = Color::Hex(0x4A6299);
 inline constexpr Color kGood = Color::Hex(0x45CC5C);

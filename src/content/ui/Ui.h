@@ -113,6 +113,7 @@ public:
     /// A row that scrolls sideways; children take its whole height.
     Ui<ScrollView> Strip(std::string name, float spacing = theme::kGap) const;
     /// With a scrollbar but no layout: the content hangs from the top and its height is the caller's to set.
+    /// For rows that are stacked upward by their local positions, give the content a pivot at its bottom.
     Ui<ScrollView> Scroller(std::string name) const;
 
     // Things to look at.

@@ -75,7 +75,7 @@ void CaptionButton(const Ui<>& content, std::optional<Glyph> glyph, std::string_
         return;
     const float left = glyph ? kInset + kIconSize + 8 : kInset;
     const auto label = content.Text("Label", text, TextStyle::Strong).FontSize(24).Fill({left, 2, kInset, 2});
-    label.Wrapped().Align(Anchor::Centre)->shadow = kBlack.WithAlpha(0.3f);
+    label.Wrapped().Align(Anchor::Centre)->shadow = kBlack.WithAlpha(0.4f);
 }
 
 void BuildOptionList(SceneObject& root) {
@@ -116,7 +116,7 @@ Ui<Button> UiNode::Tab(std::string name, std::string_view text) const {
     const Ui<Label> label(tab.Find<Label>().Object());
     const auto show = [=](Control::State state) {
         const bool chosen = state == Control::State::Disabled;
-        tab.Tint(chosen ? kSlate : kPanel);
+        tab.Tint(chosen ? kSlate : kCard.Shaded(0.7f));
         label.Tint(chosen ? kText : kMutedText);
         underline.Object().SetActive(chosen);
     };

@@ -53,6 +53,8 @@ private:
         Canvas::VisitAll([this](WidgetPart& part, const WidgetContext& context) {
             if (context.tint.a <= 0)
                 return;
+            if (part.HidesScreen(context))
+                m_batch->Clear();
             m_batch->Begin(part.Object(), context);
             Guarded([&] { part.Draw(*m_batch); });
         });

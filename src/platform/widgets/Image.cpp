@@ -1,5 +1,6 @@
 #include "platform/widgets/Image.h"
 
+#include "platform/core/Screen.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/WidgetBatch.h"
 
@@ -67,6 +68,15 @@ void Image::SetTexture(TexturePtr texture) {
 
 TexturePtr Image::GetTexture() const {
     return m_sprite ? m_sprite->GetTexture() : nullptr;
+}
+
+bool Image::HidesScreen(const WidgetContext& context) const {
+    const float alpha = context.tint.a * std::min(GetColor().a, bottomColor.value_or(kWhite).a);
+    if (m_sprite || m_standIn || keepsAspect || alpha < 1 || m_fill < 1)
+        return false;
+    const Rect pixels{vec2(0.5f), vec2(Screen::Size()) - 0.5f};
+    const vec2 corners[] = {pixels.min, pixels.max, {pixels.min.x, pixels.max.y}, {pixels.max.x, pixels.min.y}};
+    return std::ranges::all_of(corners, [&](vec2 corner) { return context.Shows(corner) && Area().Contains(corner); });
 }
 
 void Image::Draw(WidgetBatch& batch) {

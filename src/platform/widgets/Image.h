@@ -40,6 +40,7 @@ public:
     void SetFillAmount(float amount) { m_fill = amount > 0 ? Clamp01(amount) : 0; }
 
     void Draw(WidgetBatch& batch) override;
+    bool HidesScreen(const WidgetContext& context) const override;
 
     FillFrom fillFrom = FillFrom::Left;
     /// Fits the sprite into the rectangle undistorted, and shows nothing while there is none.

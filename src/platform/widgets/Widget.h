@@ -119,6 +119,8 @@ public:
     virtual void Draw(WidgetBatch&) {}
     /// Whether a pointer over the rectangle stops here.
     virtual bool CatchesPointers() const { return false; }
+    /// Whether it paints over the whole screen, so that the widgets drawn before it cannot be seen.
+    virtual bool HidesScreen(const WidgetContext&) const { return false; }
 
     template <class Visit>
     static void ForEachOn(const SceneObject& object, Visit visit) {

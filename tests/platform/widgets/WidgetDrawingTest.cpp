@@ -98,6 +98,19 @@ TEST_F(WidgetDrawingTest, ClippedTextAndSpritesShareOneDraw) {
     EXPECT_EQ(Graphics::LastFrameStats().draws, 1);
 }
 
+TEST_F(WidgetDrawingTest, NothingIsDrawnUnderAnOpaquePage) {
+    Text("under", {}, {200, 50});
+    Image& page = ImageAt({}, {1280, 720});
+    Step(2);
+    EXPECT_EQ(Graphics::LastFrameStats().triangles, 2);
+    EXPECT_FALSE(ui.Says("under") || ui.Shows("under"));
+    page.SetAlpha(0.9f);
+    EXPECT_TRUE(ui.Says("under"));
+    page.SetAlpha(1);
+    page.Area().SetWidth(1270);
+    EXPECT_TRUE(ui.Says("under"));
+}
+
 TEST_F(WidgetDrawingTest, AFullAtlasIsRefilledWithinTheFrame) {
     Image& image = ImageAt({}, vec2(512));
     for (int i = 0; i < 20; ++i) {
