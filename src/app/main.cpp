@@ -1,3 +1,4 @@
+#include "platform/audio/SoundDevice.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     }
 
     UseWindowInput();
+    SoundDevice::Use(SoundDevice::OpenSpeakers());
     engine.Run();
     return 0;
 }
