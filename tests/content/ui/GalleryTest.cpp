@@ -3,6 +3,8 @@
 #include "support/GraphicsTest.h"
 #include "support/UiDriver.h"
 
+#include <algorithm>
+
 namespace qv::content {
 namespace {
 
