@@ -12,6 +12,10 @@ Camera* Camera::Main() {
     return nullptr;
 }
 
+std::vector<Camera*> Camera::All() {
+    return Stage::Current().cameras;
+}
+
 Signal<Camera&>& Camera::BeforeCull() {
     return Stage::Current().beforeCull;
 }
