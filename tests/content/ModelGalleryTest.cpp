@@ -13,6 +13,7 @@
 #include "staticdb/StaticDb.h"
 #include "support/GraphicsTest.h"
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 
@@ -178,6 +179,20 @@ TEST_F(ModelGalleryTest, TheDrop) {
     for (SceneObject* model : {&aircraft, &jumper.body->Root()}) {
         for (const vec3& view : {vec3(18, 215, 0), vec3(model == &aircraft ? 22 : -15, 15, 0)})
             sheet.Add(*model, {.size = {640, 400}, .cameraRotation = FromEuler(view)});
+    }
+}
+
+TEST_F(ModelGalleryTest, NoWeaponVanishesInItsFarForm) {
+    SceneObject::Create("Camera").Add<Camera>();
+    SceneObject& stand = SceneObject::Create("Stand");
+    stand.SetPosition({0, 0, 16});
+    DrawFrame();
+    const int sky = Graphics::LastFrameStats().triangles;
+    for (const WeaponDesign& design : WeaponDesigns()) {
+        Give(stand, design.id);
+        stand.DestroyChildren();
+        Step();
+        EXPECT_GT(Graphics::LastFrameStats().triangles, sky) << design.id;
     }
 }
 

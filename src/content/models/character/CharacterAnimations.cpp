@@ -26,7 +26,6 @@ constexpr float kWalkSpeed = 4.2f;
 constexpr float kRunSpeed = 7;
 
 const vec3 kRestR{0.42f, 0.73f, 0.06f};
-const vec3 kRestL{-0.42f, 0.73f, 0.06f};
 
 Curve Still(vec3 value) {
     return {{0, value}};
@@ -312,15 +311,15 @@ struct PoseRow {
 
 // clang-format off
 const PoseRow kPoses[] = {
-    {WeaponPose::Rifle,    {32, {.24, 1.14, .32}, {.18, 1.19, .52},   {}},          [](const Stance& s) { return Recoil(s, .12f, 2); }, true},
-    {WeaponPose::Pistol,   {4,  {.1, 1.26, .48},  {.01, 1.21, .44},  {}},          [](const Stance& s) { return Recoil(s, .5f, 9); },  true},
+    {WeaponPose::Rifle,    {38, {.32, 1.17, .3},  {.24, 1.2, .47},    {}},          [](const Stance& s) { return Recoil(s, .12f, 2); }, true},
+    {WeaponPose::Pistol,   {-8, {.38, 1.3, .56},  {-.36, .98, .26},  {}},          [](const Stance& s) { return Recoil(s, .5f, 9); },  true},
     {WeaponPose::Melee,    {8,  {.42, 1.02, .3},  {-.36, .98, .28},  {-58, 8, 0}}, Swing,                                              false},
-    {WeaponPose::Throw,    {0,  {.38, 1.08, .36}, {-.4, .85, .16},   {}},          Throw,                                              false},
+    {WeaponPose::Throw,    {0,  {.48, 1.14, .34}, {-.4, .85, .16},   {}},          Throw,                                              false},
     {WeaponPose::Launcher, {30, {.45, 1.22, .24}, {.28, 1.22, .38},  {}},          [](const Stance& s) { return Recoil(s, 2, 4); },    true},
     {WeaponPose::Heavy,    {36, {.36, .94, .16},  {.24, 1.1, .44},   {}},          [](const Stance& s) { return Recoil(s, .1f, 1); },  true},
     {WeaponPose::Heal,     {0,  {.16, 1.05, .38}, {-.16, 1.03, .36}, {}},          Bandage,                                            false},
     {WeaponPose::Place,    {0,  {.26, 1.02, .4},  {-.4, .85, .16},   {}},          PutDown,                                            false},
-    {WeaponPose::Fists,    {14, {.3, 1.18, .28},  {-.2, 1.24, .42},  {-20, 0, 0}}, Punch,                                              false},
+    {WeaponPose::Fists,    {14, {.38, 1.2, .3},   {-.2, 1.24, .42},  {-20, 0, 0}}, Punch,                                              false},
 };
 // clang-format on
 

@@ -7,12 +7,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv::content {
 namespace {
 
-constexpr FarForm kFarForm{16, 0.05f};
+constexpr FarForm kFarForm{15, 0.05f};
 constexpr float kUpperArm = 0.28f;
 constexpr float kForearm = 0.3f;
 
@@ -174,7 +175,7 @@ private:
             &AddWeaponMount(chest, {-0.12f, 0.26f, -0.28f}, {50, 90, 0}),
             &AddWeaponMount(chest, {0.12f, 0.26f, -0.38f}, {50, -90, 0}),
             &AddWeaponMount(*m_joints[ThighR], {0.15f, -0.02f, -0.1f}, {90, 0, 0}),
-            &AddWeaponMount(hips, {-0.3f, 0, -0.08f}, {-135, 0, 0}),
+            &AddWeaponMount(hips, {-0.3f, 0.06f, -0.04f}, {138, 0, 0}),
             &AddWeaponMount(hips, {-0.17f, -0.02f, 0.22f}, {}),
             &chest.AddChild("BodyArmourMount", kTorso - kWaist),
             &m_joints[Head]->AddChild("HeadMount", kHead - kNeck),

@@ -154,7 +154,7 @@ const HatDesign kHats[] = {
     {31, Hair, Cake},
     {32, Hair, [](Model& m) { Cap(m, kRed, kSnow); }},
     {33, Hair, [](Model& m) { Cap(m, kBlue, kYellow); Star(m, {0, .21, .315}, .07f, kYellow); }},
-    {34, Hair, [](Model& m) { m.Group({}, [](Model& cap) { Cap(cap, kGreen, kInk); }).Turn(0, 135, 0); }},
+    {34, Hair, [](Model& m) { m.Group({}, [](Model& cap) { Cap(cap, kGreen, kInk); }).Turn(0, 90, 0); }},
     {35, Face, [](Model& m) { Glasses(m, kLeather, kIce); }},
     {36, Hair, [](Model& m) { Brimmed(m, kSteel, kInk, .48f, .14f); }},
     {37, Hair, Viking},
@@ -212,7 +212,7 @@ const HatDesign* FindHatDesign(int id) {
 }
 
 void BuildHat(SceneObject& root, const HatDesign& hat) {
-    ShowModel(root, "Hat " + std::to_string(hat.id), hat.build, {16, 0.05f}).maxDistance = 120;
+    ShowModel(root, "Hat " + std::to_string(hat.id), hat.build, {15, 0.05f}).maxDistance = 120;
 }
 
 } // namespace qv::content

@@ -59,7 +59,8 @@ void EyeSlit(Model& m, Tint skin) {
 }
 
 void HairBack(Model& m, Tint color, float length) {
-    m.Box({0, .12 - length / 2, -.155}, {.55, length, .2}, color);
+    const std::vector<vec2> plan{{-.05, -.275}, {-.05, .275}, {-.19, .275}, {-.26, .205}, {-.26, -.205}, {-.19, -.275}};
+    m.Slab({0, .12 - length / 2, 0}, plan, length + .04f, color).Turn(0, 0, 90);
     m.Box({.255, .06, .04}, {.035, .12, .2}, color).Open(-kRight).Mirror();
 }
 
@@ -112,8 +113,8 @@ void Beanie(Model& m, Tint color, Tint cuff) {
 }
 
 void Beret(Model& m, Tint color) {
-    m.Lathe({0, .16, 0}, {{.31, 0}, {.38, .08}, {.22, .17}}, color).Turn(-4, 0, -11);
-    m.Disc({-.09, .245, .36}, .045f, kGold, 5);
+    m.Lathe({0, .1, 0}, {{.33, 0}, {.33, .05}, {.39, .12}, {.22, .22}}, color).Turn(-4, 0, -9);
+    m.Disc({-.08, .24, .36}, .045f, kGold, 5);
 }
 
 void Brimmed(Model& m, Tint color, Tint band, float brim, float height) {
@@ -189,7 +190,7 @@ void Hood(Model& m, Tint color) {
 
 void FestiveHat(Model& m, Tint color) {
     Band(m, kSnow, .15f);
-    m.Cone({0, .17, 0}, {.08, .5, -.03}, .33f, color, 8, .12f).Cone({.05, .46, -.03}, {.36, .42, -.05}, .12f, color, 5);
+    m.Cone({0, .15, 0}, {.04, .5, -.01}, .34f, color, 8, .12f).Cone({.02, .46, -.01}, {.36, .42, -.05}, .12f, color, 5);
     m.Sphere({.38, .39, -.05}, .08f, kSnow, 5);
 }
 

@@ -21,7 +21,7 @@ constexpr Tint kBlond = 0xF2C84B;
 constexpr Tint kGinger = 0xD2602A;
 constexpr Tint kBrown = 0x5E3A22;
 
-void Person(Outfit& o, Tint skin, Mood mood, Tint hair, float hairLength = .2f) {
+void Person(Outfit& o, Tint skin, Mood mood, Tint hair, float hairLength = .24f) {
     Features(o.head, skin, mood);
     HairBack(o.head, hair, hairLength);
 }
@@ -246,6 +246,8 @@ Outfit MakeOutfit(int vehicleId, float minArea) {
     const OutfitRow& row = kOutfits[vehicleId >= 0 && vehicleId < kOutfitCount ? vehicleId : 0];
     const Model blank = Model::Coarse(minArea);
     Outfit outfit{blank, blank, blank, blank, blank, blank, blank, blank, blank};
+    // Forearms and fists are small, but they hold the weapon.
+    outfit.forearm = Model::Coarse(minArea * .4f);
     Body(outfit, row.colors);
     row.dress(outfit);
     return outfit;

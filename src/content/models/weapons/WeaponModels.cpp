@@ -14,7 +14,6 @@ using namespace palette;
 using Kind = WeaponKind;
 using Pose = WeaponPose;
 
-constexpr FarForm kHeldFarForm{10, 0.032f};
 constexpr FarForm kWornFarForm{14, 0.17f};
 /// What is held is larger than life, to suit the big heads and to be recognised across a field.
 constexpr float kHeldScale = 1.25f;
@@ -103,7 +102,7 @@ void Helmet(Model& m, int grade, Tint color, Tint trim) {
     if (grade == 2)
         headgear::Goggles(m, kYellow, .22f);
     if (grade >= 3)
-        m.Box({.28, -.06, .1}, {.06, .3, .24}, trim).Mirror();
+        m.Box({.29, -.06, .1}, {.06, .3, .24}, trim).Mirror();
     if (grade >= 4)
         m.Taper({0, -.04, .26}, {.3, .3, .14}, {1.9, 1}, kIron).Panel({0, .03, .334}, {.4, .06}, kIce);
 }
@@ -288,10 +287,11 @@ vec3 MovingPartOrigin(const WeaponDesign& design) {
 
 /// Fifty characters carry up to eight weapons each, so small things are dropped early and cast no shadow.
 void ShowHeld(SceneObject& object, const std::string& name, const Model::Builder& build) {
-    constexpr float kDistancePerUnitOfSize = 55;
+    constexpr float kDistancePerUnitOfSize = 48;
+    constexpr float kDetailPerUnitOfSize = 0.025f;
     constexpr float kSmallestCaster = 1;
-    MeshRenderer& renderer = ShowModel(object, name, build, kHeldFarForm);
-    const float size = glm::length(renderer.GetMesh()->LocalBounds().Size());
+    const float size = glm::length(SharedMesh(name, [&] { return ToMesh(Model(build)); })->LocalBounds().Size());
+    MeshRenderer& renderer = ShowModel(object, name, build, {10, size * kDetailPerUnitOfSize});
     renderer.maxDistance = std::max(size, 0.3f) * kDistancePerUnitOfSize;
     renderer.castsShadows = size > kSmallestCaster;
 }
