@@ -1,0 +1,64 @@
+// Runs the tests' scripted lobby and game server by hand, for looking at the online screens. Nothing is kept from
+// one run to the next.
+
+#include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/ScriptedGameServer.h"
+#include "support/ScriptedLobby.h"
+
+#include <csignal>
+
+namespace {
+
+using namespace qv;
+using namespace qv::test;
+
+constexpr const char* kUsage = "Usage: quorvane-scripted-servers [ADDRESS [LEVEL]]\n"
+                               "  ADDRESS  a loopback address to listen on (default 127.0.0.1)\n"
+                               "  LEVEL    where a game request leads (default Island)\n";
+
+/// Only a client that is offered several game servers pings them, and it does so on port 80, which needs privileges.
+std::unique_ptr<LoopbackHttpServer> TryServePings(ScriptedLobby& lobby) {
+    try {
+        auto http = std::make_unique<LoopbackHttpServer>(lobby.Address(), 80);
+        http->Serve("/ping.txt", "ok");
+        lobby.gameServers.Add("America", lobby.Address());
+        return http;
+    } catch (const std::exception&) {
+        Log::Info("Port 80 is not available: offering one region, which needs no ping.");
+        return nullptr;
+    }
+}
+
+void Serve(Engine& engine, const std::vector<std::string>& arguments) {
+    ScriptedLobby lobby(arguments.empty() ? "127.0.0.1" : arguments[0]);
+    if (arguments.size() > 1)
+        lobby.levelName = arguments[1];
+    ScriptedGameServer game(lobby.Address());
+    ScriptDemoMatch(game);
+    const auto http = TryServePings(lobby);
+    Log::Info("Lobby and game server listening on {}.", lobby.Address());
+    engine.Run();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.size() > 2 || (!arguments.empty() && !arguments[0].starts_with("127."))) {
+        fmt::print(stderr, kUsage);
+        return 2;
+    }
+    for (const int signal : {SIGTERM, SIGINT})
+        std::signal(signal, [](int) { Engine::RequestQuit(); });
+
+    Engine engine;
+    try {
+        Serve(engine, arguments);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "quorvane-scripted-servers: {}\n", error.what());
+        return 1;
+    }
+}
