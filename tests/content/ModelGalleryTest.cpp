@@ -1,3 +1,4 @@
+#include "content/lighting/SceneLighting.h"
 #include "content/models/AircraftModel.h"
 #include "content/models/Emoji.h"
 #include "content/models/Icons.h"
@@ -8,8 +9,8 @@
 #include "content/models/character/Outfits.h"
 #include "content/models/weapons/WeaponModels.h"
 #include "platform/graphics/Camera.h"
-#include "platform/graphics/Lighting.h"
 #include "platform/graphics/ModelPicture.h"
+#include "platform/graphics/Graphics.h"
 #include "staticdb/StaticDb.h"
 #include "support/GraphicsTest.h"
 
@@ -200,9 +201,9 @@ TEST_F(ModelGalleryTest, FiftyArmedCharactersLeaveRoomForTheLevel) {
     SceneObject& eye = SceneObject::Create("Camera");
     eye.Add<Camera>();
     eye.Place({0, 4, 0}, FromEuler(12, 0, 0));
-    SceneObject& sun = SceneObject::Create("Sun");
-    sun.Add<Light>();
-    sun.SetEuler({50, 30, 0});
+    const Model ground = Model().Box({0, -1, 0}, {200, 2, 200}, 0x7FB85A);
+    SceneObject::Create("Ground").Add<MeshRenderer>(ToMesh(ground), ModelMaterial()).castsShadows = false;
+    AddBattleLighting({{-100, -2, -100}, {100, 10, 100}});
     for (int i = 0; i < 50; ++i) {
         const CharacterRig rig = NewCharacter(i % kOutfitCount);
         const float distance = 6 + float(i);
@@ -210,11 +211,14 @@ TEST_F(ModelGalleryTest, FiftyArmedCharactersLeaveRoomForTheLevel) {
                                FromEuler(0, float(i) * 70, 0));
         GiveFullKit(rig, i % 2);
     }
-    Step();
+    for (const QualityLevel quality : {QualityLevel::Fastest, QualityLevel::Good, QualityLevel::Best}) {
+        Graphics::SetQualityLevel(int(quality));
+        Step(3);
+        const int triangles = Graphics::LastFrameStats().triangles;
+        RecordProperty("triangles" + std::to_string(int(quality)), triangles);
+        EXPECT_LT(triangles, 60'000) << "of the frame's 100,000, shadow passes included";
+    }
     Shot("crowd");
-    // The whole frame may have 100,000, and those near the camera are drawn again for the shadows.
-    RecordProperty("triangles", Graphics::LastFrameStats().triangles);
-    EXPECT_LT(Graphics::LastFrameStats().triangles, 30'000);
     EXPECT_EQ(log.Errors(), "");
 }
 
