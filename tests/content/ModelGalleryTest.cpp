@@ -9,8 +9,8 @@
 #include "content/models/character/Outfits.h"
 #include "content/models/weapons/WeaponModels.h"
 #include "platform/graphics/Camera.h"
-#include "platform/graphics/ModelPicture.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/ModelPicture.h"
 #include "staticdb/StaticDb.h"
 #include "support/GraphicsTest.h"
 

@@ -285,15 +285,17 @@ vec3 MovingPartOrigin(const WeaponDesign& design) {
     return design.motion == WeaponMotion::Spin ? design.muzzle : vec3();
 }
 
-/// Fifty characters carry up to eight weapons each, so small things are dropped early and cast no shadow.
+/// Fifty characters carry up to eight weapons each, so small things are dropped early and cast no shadow, and
+/// none receives one, which would cost another pass.
 void ShowHeld(SceneObject& object, const std::string& name, const Model::Builder& build) {
     constexpr float kDistancePerUnitOfSize = 48;
     constexpr float kDetailPerUnitOfSize = 0.025f;
-    constexpr float kSmallestCaster = 1;
+    constexpr float kSmallestCaster = 1.25f;
     const float size = glm::length(SharedMesh(name, [&] { return ToMesh(Model(build)); })->LocalBounds().Size());
     MeshRenderer& renderer = ShowModel(object, name, build, {10, size * kDetailPerUnitOfSize});
     renderer.maxDistance = std::max(size, 0.3f) * kDistancePerUnitOfSize;
     renderer.castsShadows = size > kSmallestCaster;
+    renderer.receivesShadows = false;
 }
 
 void BuildBullet(Model& m, int bulletId) {
