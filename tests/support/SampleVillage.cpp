@@ -98,7 +98,7 @@ Bounds BuildSampleVillage() {
     for (float x = -kHalfSide; x < kHalfSide; x += 32)
         for (float z = -kHalfSide; z < kHalfSide; z += 32)
             Put(root, {x, 0, z}, 0, tile, material).castsShadows = false;
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 1600; ++i) {
         const vec3 place = somewhere(kHalfSide - 5, 9);
         Put(root, place, within(180), i % 12 == 0 && glm::length(place) > 14 ? house : tree, material);
     }

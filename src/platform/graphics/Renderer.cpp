@@ -11,7 +11,6 @@ namespace platform {
 void Renderer::SetMaterials(std::vector<MaterialPtr> materials) {
     m_materials = std::move(materials);
     m_ownsMaterial = false;
-    materialsChanged.Raise();
 }
 
 Material& Renderer::OwnMaterial() {

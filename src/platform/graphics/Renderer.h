@@ -35,8 +35,6 @@ public:
     bool receivesShadows = true;
     /// Not drawn when its bounds are farther than this from the camera; 0 for no limit.
     float maxDistance = 0;
-    /// After SetMaterial and SetMaterials.
-    Signal<> materialsChanged;
 
 protected:
     void WhenEnabled() override;
