@@ -109,6 +109,9 @@ TEST_F(Drawing, MaterialsTintTextureAndBlend) {
     paint->SetColor("_FirstColor", {1, 0, 0, 0.5f});
     Place({0, -3, 0}, Box({0, 255, 0, kFirstPaintAlpha}), paint);
     Place({3, -3, 0}, Box(kGreen), paint);
+    const MaterialPtr tint = Material::Create("VC_Standard");
+    tint->SetColor("_FirstColor", {1, 0, 0, 0.5f});
+    Place({-3, -3, 0}, Box(kGreen), tint);
 
     Bitmap picture = DrawFrame();
     EXPECT_EQ(At(picture, {-4.5f, 2.5f, 0}), kRed);
@@ -118,6 +121,7 @@ TEST_F(Drawing, MaterialsTintTextureAndBlend) {
     EXPECT_TRUE(LooksLike(At(picture, {3, 0, 0}), {128, 0, 255}));
     EXPECT_TRUE(LooksLike(At(picture, {0, -3, -0.5f}), {128, 128, 0}));
     EXPECT_EQ(At(picture, {3, -3, -0.5f}), kGreen);
+    EXPECT_TRUE(LooksLike(At(picture, {-3, -3, -0.5f}), {0, 128, 0}));
 
     texture->SetPixels(1, 1, Bitmap(1, 1, kGreen));
     glass.GetMesh()->SetData({});
