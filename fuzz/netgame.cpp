@@ -2,6 +2,7 @@
 // Each datagram follows its length byte; a length of zero lets a frame pass. Run it with -dict=fuzz/netgame.dict.
 
 #include "../tests/support/DirectGame.h"
+#include "Datagrams.h"
 #include "netclient/world/LevelProps.h"
 #include "netclient/world/MatchObjects.h"
 #include "netclient/world/Scene.h"
@@ -73,28 +74,37 @@ void CheckWorld(const NetGame& game) {
         std::abort();
 }
 
+/// One engine serves all inputs, since filling the design tables takes longer than playing an input.
+Engine& SharedEngine() {
+    static Engine* const engine = [] {
+        Log::SetTerminalOutput(false);
+        Time::SetSource(std::make_unique<ManualClock>());
+        return new Engine();
+    }();
+    return *engine;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Log::SetTerminalOutput(false);
-    Time::SetSource(std::make_unique<ManualClock>());
-    Engine engine;
+    Engine& engine = SharedEngine();
     test::DirectGame direct;
     BuildLevel();
     engine.Step();
     EnterWorld(direct);
 
-    for (ByteSpan rest(data, size); !rest.empty();) {
-        const size_t length = std::min<size_t>(rest[0], rest.size() - 1);
-        if (length == 0) {
+    for (const Bytes& datagram : fuzz::SplitDatagrams({data, size})) {
+        if (datagram.empty()) {
             Time::Source().Sleep(Time::kLongestFrame);
             engine.Step();
         } else {
-            // A copy of its own, so that reading past its end is seen.
-            direct.Receive(Bytes(rest.begin() + 1, rest.begin() + 1 + length));
+            direct.Receive(datagram);
         }
-        rest = rest.subspan(1 + length);
     }
     CheckWorld(*direct.game);
+
+    for (SceneObject* root : SceneObject::Roots())
+        root->Destroy();
+    engine.Step();
     return 0;
 }

@@ -85,7 +85,9 @@ TEST_F(ReplicatedItems, OnlyTheLocalAvatarDropsOldRevisions) {
         SetProperties(id, 4, {{"team", 2}});
         ChangeProperties(id, 4, {{"deads", 3}});
     }
-    const auto stats = [&](int id) { return std::tuple(AvatarOf(id).Team(), AvatarOf(id).Xp(), AvatarOf(id).DeathStats()); };
+    const auto stats = [&](int id) {
+        return std::tuple(AvatarOf(id).Team(), AvatarOf(id).Xp(), AvatarOf(id).DeathStats());
+    };
     EXPECT_EQ(stats(kPlayer), std::tuple(1, 1, 0));
     EXPECT_EQ(stats(kEnemy), std::tuple(2, 0, 3));
 }
@@ -228,7 +230,8 @@ TEST_F(Weapons, AReloadBlocksForItsScaledTimeAndRefillsFromTheSpares) {
         Advance(0.2);
         EXPECT_TRUE(rifle->TryAttack({}, {}, 0, false, -1, 0));
         Receive(ItemWeaponChangeState(kPlayer, 0, uint8_t(EWeaponState::IDLE)));
-        EXPECT_EQ(std::pair(rifle->CurrBulletsCount(), rifle->StorageBulletsCount()), std::pair(armedAfter, spareAfter));
+        EXPECT_EQ(std::pair(rifle->CurrBulletsCount(), rifle->StorageBulletsCount()),
+                  std::pair(armedAfter, spareAfter));
         EXPECT_THAT(oldStates, ElementsAre(EWeaponState::IDLE, EWeaponState::RELOAD));
     }
     EXPECT_THAT(sent, IsEmpty());

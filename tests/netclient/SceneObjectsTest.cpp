@@ -48,7 +48,8 @@ TEST_F(SceneObjects, ReplicationWritesFieldsByNameAndType) {
     auto& trigger = Place<ActivationTrigger>(3);
     trigger.Object().SetActive(false);
     StartLevel();
-    EXPECT_THAT(heard.lines, testing::UnorderedElementsAre("object PlayerSpawnPoint", "object StaticCannon", "object CTF"));
+    EXPECT_THAT(heard.lines,
+                testing::UnorderedElementsAre("object PlayerSpawnPoint", "object StaticCannon", "object CTF"));
 
     Replicate(2, {{"unknown", 1.0f}, {"radius", 2.5f}, {"teamId", 2}});
     Replicate(3, {{"activationRule", 1}, {"bound", Common::Vec3(1, 2, 3)}, {"$enabled", true}});
