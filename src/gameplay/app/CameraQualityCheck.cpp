@@ -1,0 +1,28 @@
+#include "gameplay/app/CameraQualityCheck.h"
+
+#include "gameplay/app/GameSettings.h"
+#include "platform/core/Time.h"
+#include "platform/graphics/Graphics.h"
+
+namespace qv {
+
+void CameraQualityCheck::WhenStarted() {
+    UpdateQuality();
+    if (m_showShadows)
+        CallEvery(2, 5, &CameraQualityCheck::CheckShadows);
+}
+
+void CameraQualityCheck::UpdateQuality() {
+    m_showShadows = GameSettings::StoredRenderQuality() != int(QualityLevel::Fastest);
+    m_projector->SetActive(m_showShadows);
+}
+
+void CameraQualityCheck::CheckShadows() {
+    const float framesPerSecond = 1 / Time::SmoothDelta();
+    if (framesPerSecond < 20)
+        m_projector->SetActive(false);
+    else if (framesPerSecond > 30 && m_showShadows)
+        m_projector->SetActive(true);
+}
+
+} // namespace qv

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "gameplay/battle/ItemView.h"
+
+namespace qv::LevelObjects {
+
+/// A weapon lying in the level. Its trigger is the reach within which the local player can pick it up.
+class Weapon : public ItemView {
+public:
+    /// Throws while no weapon item is attached.
+    const StaticData::weapon& Record() const;
+
+    Handle<SceneObject> m_pivot;
+
+private:
+    void OnAttachItem() override;
+    void OnDetachItem() override;
+    void WhenTriggerEntered(Collider& other) override;
+    void WhenTriggerLeft(Collider& other) override;
+};
+
+} // namespace qv::LevelObjects

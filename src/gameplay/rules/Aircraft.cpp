@@ -1,0 +1,82 @@
+#include "gameplay/rules/Aircraft.h"
+
+#include "gameplay/Layers.h"
+#include "gameplay/avatars/Camera3d.h"
+#include "gameplay/avatars/Player.h"
+#include "gameplay/battle/Game.h"
+#include "gameplay/rules/GameRules.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
+
+namespace qv {
+
+namespace {
+
+const vec3 kFlightCameraOffset{0, 0, 50};
+constexpr float kPropellerSpeed = 1000;
+constexpr float kDepartureTime = 20;
+
+bool IsJumpZone(const Collider& collider) {
+    return collider.Object().Layer() == Layers::kJumpZone;
+}
+
+} // namespace
+
+void Aircraft::Init(vec3 startPos, vec3 targetPos) {
+    m_passenger = Game::Instance().LocalPlayer();
+    m_canvas = Game::Instance().Rules()->m_canvas;
+    m_moveDir = Normalized(targetPos - startPos);
+    Object().Place(startPos, Facing(m_moveDir));
+
+    SceneObject& player = m_passenger->Object();
+    m_playerParent = player.Parent();
+    player.SetParent(&*m_playerPos, SceneObject::Keep::World);
+    player.SetLocalPosition({});
+    if (Camera3d* camera = m_passenger->Camera3d()) {
+        m_cameraOffset = camera->Offset();
+        camera->SetOffset(kFlightCameraOffset);
+    }
+}
+
+void Aircraft::EachFrame() {
+    Object().SetPosition(Object().Position() + m_moveDir * m_speed * Time::Delta());
+    for (const Handle<SceneObject>& engine : m_engines)
+        engine->SetLocalRotation(AroundAxis(Time::Now() * kPropellerSpeed, kForward));
+    if (m_canJump && m_passenger && m_passenger->State() == EItemStates::Idle)
+        Jump();
+}
+
+void Aircraft::WhenTriggerEntered(Collider& other) {
+    if (!IsJumpZone(other))
+        return;
+    m_canJump = true;
+    if (m_canvas)
+        m_canvas->SetCanJump();
+}
+
+void Aircraft::WhenTriggerLeft(Collider& other) {
+    if (!IsJumpZone(other))
+        return;
+    CallAfter(kDepartureTime, &Aircraft::Depart);
+    if (!m_playerJump && m_canvas)
+        m_canvas->OnPressJumpFromAir();
+}
+
+void Aircraft::Jump() {
+    if (std::exchange(m_playerJump, true) || !m_passenger)
+        return;
+    SceneObject& player = m_passenger->Object();
+    player.SetParent(m_playerParent.Get(), SceneObject::Keep::World);
+    player.SetPosition(m_playerPos->Position());
+    if (Camera3d* camera = m_passenger->Camera3d(); camera && camera->Offset() == kFlightCameraOffset)
+        camera->SetOffset(m_cameraOffset);
+    m_passenger->SetParachuteMode(true);
+}
+
+// A passenger that the server has not let out by now would otherwise be destroyed with the aircraft.
+void Aircraft::Depart() {
+    Jump();
+    Object().Destroy();
+}
+
+} // namespace qv
