@@ -17,12 +17,26 @@ function(qv_sources variable folder)
     set(${variable} ${found} PARENT_SCOPE)
 endfunction()
 
+# Compiles the files of each folder as one, which parses and instantiates their headers once and cuts a cold build to a
+# third. The price: names in anonymous namespaces must not repeat within a folder.
+function(qv_compile_by_folder target)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source ${sources})
+        cmake_path(GET source PARENT_PATH folder)
+        cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+        string(MAKE_C_IDENTIFIER ${folder} group)
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${QV_COMPILE_BY_FOLDER} UNITY_BUILD_MODE GROUP)
+endfunction()
+
 # The library qv_<folder> from src/<folder>, standing on the layers named after it.
 function(qv_layer folder)
     string(REPLACE / _ name qv_${folder})
     qv_sources(sources src/${folder})
     add_library(${name} STATIC ${sources})
     target_precompile_headers(${name} REUSE_FROM qv_header)
+    qv_compile_by_folder(${name})
     list(TRANSFORM ARGN PREPEND qv_)
     target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
