@@ -1,9 +1,11 @@
 #include "gameplay/app/AppEntry.h"
 
 #include "framework/ads/AdsManager.h"
+#include "framework/components/ScreenShotMaker.h"
 #include "framework/utils/EngineNetLogger.h"
 #include "gameplay/app/RcClient.h"
 #include "gameplay/app/SceneNames.h"
+#include "gameplay/avatars/Player.h"
 #include "gameplay/battle/Game.h"
 #include "platform/core/EnumName.h"
 #include "platform/core/RunLocal.h"
@@ -53,6 +55,7 @@ void AppEntry::WhenStarted() {
                                         .m_logger = std::make_shared<Utils::EngineNetLogger>()});
     CallEvery(kLobbyPeriod, kLobbyPeriod, [] { RcClient::Instance().OnUpdate(); });
     platform::Log::Written().Add(this, &AppEntry::Record);
+    Utils::ScreenShotMaker::SetCameraSource(&LevelObjects::Player::ActiveCamera);
     AdsManager::Instance().SetVipCheck([] { return RcClient::Instance().Rc().IsVip(); });
     AdsManager::Instance().Init();
 }

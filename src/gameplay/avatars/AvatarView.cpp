@@ -67,7 +67,8 @@ WeaponController* AvatarView::RebuildWeapon(std::size_t slot) {
     DestroyWeapon(slot);
     const std::shared_ptr<BaseWeapon>& weapon = Avatar().Weapons()[slot];
     WeaponSlot* mount = m_view->GetWeaponSlot(ESlotType(slot));
-    const Template<WeaponController> source = weapon && mount ? Factory::Instance().FindWeapon(weapon->Id()) : AnyTemplate();
+    const Template<WeaponController> source =
+        weapon && mount ? Factory::Instance().FindWeapon(weapon->Id()) : AnyTemplate();
     if (!source)
         return nullptr;
 

@@ -44,7 +44,8 @@ void AiControll::CheckAttack() {
 
 void AiControll::Attack(vec3 point) const {
     if (Net::NetGame* session = Game::Instance().NetGame())
-        Net::Cl2Sv_AiRequest::SendRequest(*session, m_owner.Item()->Id(), Net::Cl2Sv_AiRequest::EAiReqType::eATTACK, WeaponPosition(), point);
+        Net::Cl2Sv_AiRequest::SendRequest(*session, m_owner.Item()->Id(), Net::Cl2Sv_AiRequest::EAiReqType::eATTACK,
+                                          WeaponPosition(), point);
 }
 
 vec3 AiControll::WeaponPosition() const {

@@ -95,7 +95,8 @@ Player::Intent Player::TakeIntent() {
     const vec4 stick = NamedInputs::Get("move");
     const bool sprint = Input::Axis("Sprint") > 0.5f || NamedInputs::Get("sprint").x > 0;
     const Intent intent{
-        .direction = sprint ? kForward : vec3(stick.x + Input::Axis("Horizontal"), 0, stick.y + Input::Axis("Vertical")),
+        .direction =
+            sprint ? kForward : vec3(stick.x + Input::Axis("Horizontal"), 0, stick.y + Input::Axis("Vertical")),
         .sprint = sprint,
         .jump = Input::WasButtonPressed("Jump") || NamedInputs::Get("jump").x > 0,
         .attack = NamedInputs::Get("attack").z > 0.1f,

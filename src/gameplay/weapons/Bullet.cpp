@@ -220,7 +220,8 @@ void Bullet::ReportExplosion(vec3 point) const {
     else if (m_bullet->IsMine())
         TryCreateExplosion(point, -1);
     else if (const Net::ItemPtr caster = m_bullet->Caster(); caster && caster->IsAiUser())
-        Net::Cl2Sv_AiRequest::SendRequest(*session, m_bullet->Id(), Net::Cl2Sv_AiRequest::EAiReqType::eEXPLOSION, point, point);
+        Net::Cl2Sv_AiRequest::SendRequest(*session, m_bullet->Id(), Net::Cl2Sv_AiRequest::EAiReqType::eEXPLOSION, point,
+                                          point);
 }
 
 void Bullet::ExplosionGrenate(vec3 point) const {

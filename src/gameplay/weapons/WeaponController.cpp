@@ -242,7 +242,8 @@ void WeaponController::EachFrame() {
             m_shootDelayEffect = InstantiateOn(m_shootDelayEffectPref, muzzle);
         return;
     }
-    if (m_activeOnlyInSuccessHit && !Physics::CastRay(muzzle.Position(), muzzle.Forward(), m_traceDist, m_rayLayerMask)) {
+    if (m_activeOnlyInSuccessHit &&
+        !Physics::CastRay(muzzle.Position(), muzzle.Forward(), m_traceDist, m_rayLayerMask)) {
         DestroyFireEffects(true);
         return;
     }
@@ -318,7 +319,9 @@ WeaponController::Trace WeaponController::TraiceBullet(const SceneObject& from, 
             effects->CreareGroundEffect(*hit);
         return trace;
     }
-    trace.chunkId = layer == Layers::kHeadZone ? int(EChunks::HEAD) : layer == Layers::kBodyZone ? int(EChunks::BODY) : 0;
+    trace.chunkId = layer == Layers::kHeadZone   ? int(EChunks::HEAD)
+                    : layer == Layers::kBodyZone ? int(EChunks::BODY)
+                                                 : 0;
     if (effects)
         effects->CreareHitEffect(trace.chunkId, *hit);
 
