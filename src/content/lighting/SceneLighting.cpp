@@ -98,8 +98,9 @@ SceneObject& AddBattleLighting(const Bounds& levelBounds) {
 
 SceneObject& AddGarageLighting(const Bounds& stageBounds, vec3 sunEuler) {
     Environment::Current() = Outdoors(Color::Hex(0x4C94DC), kGarageHorizon, 35, 120);
-    return AddSun(sunEuler, stageBounds, AtFullSize(WithFarCascade(Shadows(9, 1536, 0.02f), 30)),
-                  Softened(WithFarCascade(Shadows(9, 1024, 0.02f), 30)));
+    // Seen this close, a half-size shadow would bleed over the model's outline.
+    return AddSun(sunEuler, stageBounds, Softened(AtFullSize(WithFarCascade(Shadows(7, 2048, 0.02f), 30))),
+                  AtFullSize(WithFarCascade(Shadows(7, 1024, 0.02f), 30)));
 }
 
 } // namespace qv::content
