@@ -27,6 +27,29 @@ std::optional<RayHit> Physics::CastRay(vec3 origin, vec3 direction, float maxDis
     return nearest.collider ? std::optional(nearest) : std::nullopt;
 }
 
+std::vector<Collider*> Physics::CollidersOnLine(vec3 from, vec3 to) {
+    const vec3 heading = Normalized(to - from);
+    if (!IsFinite(from) || !IsFinite(to) || heading == vec3(0))
+        return {};
+    const PhysicsWorld& world = CurrentWorld();
+    const Bounds region{glm::min(from, to), glm::max(from, to)};
+    std::vector<ColliderProxy*> candidates;
+    world.Solids().Collect(region, candidates);
+    world.TriggerVolumes().Collect(region, candidates);
+
+    std::vector<Collider*> found;
+    for (const ColliderProxy* proxy : candidates) {
+        bool hit = false;
+        proxy->ForEachPiece(region, [&](const geometry::Convex& piece) {
+            const auto contact = geometry::Intersect(from, heading, piece);
+            hit = hit || (contact && contact->distance <= glm::distance(from, to));
+        });
+        if (hit)
+            found.push_back(&proxy->collider);
+    }
+    return found;
+}
+
 std::vector<Collider*> Physics::OverlapSphere(vec3 center, float radius, LayerMask mask, Triggers triggers) {
     if (!IsFinite(center) || !std::isfinite(radius) || radius < 0)
         return {};

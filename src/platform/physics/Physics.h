@@ -30,6 +30,9 @@ public:
                                          float maxDistance = std::numeric_limits<float>::infinity(),
                                          LayerMask mask = kAllLayers, Triggers triggers = Triggers::Ignore);
 
+    /// Every collider that the line from one point to the other hits, triggers too, in no particular order.
+    static std::vector<Collider*> CollidersOnLine(vec3 from, vec3 to);
+
     static std::vector<Collider*> OverlapSphere(vec3 center, float radius, LayerMask mask = kAllLayers,
                                                 Triggers triggers = Triggers::Ignore);
 
