@@ -1,0 +1,110 @@
+#include "content/battle/Effects.h"
+
+#include "content/battle/Parts.h"
+#include "framework/pool/ObjectInPool.h"
+#include "platform/core/EnumName.h"
+
+namespace qv::content {
+
+using namespace parts;
+
+namespace {
+
+constexpr float kLongestEffect = 3;
+
+class StandsUpright : public Component {
+    void WhenEnabled() override { Object().SetRotation(kNoRotation); }
+};
+
+// clang-format off
+void AddChips(SceneObject& root, int count, float speed, float size, Color color) {
+    AddEmitter(root, {.duration = 0.1f, .bursts = {{count}}, .radius = size, .coneAngle = 65, .lifetime = {0.8f, 1.4f},
+                      .speed = {speed / 2, speed}, .size = {size / 2, size}, .spin = {-500, 500}, .color = color,
+                      .gravity = 16, .mesh = ChipMesh()}, {}, kUpwards);
+}
+
+void AddDustRing(SceneObject& root, float radius) {
+    AddEmitter(root, {.duration = 0.1f, .bursts = {{12}}, .shape = EmissionShape::RingOut, .radius = radius / 4,
+                      .lifetime = {0.6f, 1}, .speed = {radius * 2.2f, radius * 3.2f}, .size = {radius / 6, radius / 4},
+                      .growth = 1.8f, .spin = {-90, 90}, .color = kDustColor, .gravity = -1, .drag = 3.5f,
+                      .mesh = PuffMesh()});
+}
+
+void AddBlast(SceneObject& root, float radius, SoundId sound) {
+    AddEmitter(root, {.duration = 0.1f, .bursts = {{1}}, .lifetime = 0.14f, .size = radius * 1.6f, .growth = 1.4f,
+                      .spin = 1, .color = kFlashColor, .look = ParticleLook::Star, .additive = true}, kUp * radius * 0.2f);
+    AddEmitter(root, {.duration = 0.1f, .bursts = {{11}}, .shape = EmissionShape::Hemisphere, .radius = radius / 4,
+                      .lifetime = {0.35f, 0.65f}, .speed = {radius * 1.5f, radius * 4}, .size = {radius * 0.4f, radius * 0.65f},
+                      .growth = 1.3f, .spin = {-120, 120}, .color = Color::Hex(0xFFE860), .endColor = kEmberColor,
+                      .gravity = -radius, .drag = 6, .mesh = PuffMesh()});
+    AddEmitter(root, {.duration = 0.3f, .bursts = {{8, 8, 0.18f}}, .shape = EmissionShape::Hemisphere, .radius = radius / 2,
+                      .lifetime = {1.1f, 1.9f}, .speed = {radius / 3, radius}, .size = {radius / 4, radius * 0.4f},
+                      .growth = 2, .spin = {-50, 50}, .color = Color::Hex(0x4A4448), .endColor = Color::Hex(0xA9A6A6),
+                      .gravity = -radius, .drag = 1.6f, .mesh = PuffMesh()});
+    AddEmitter(root, {.duration = 0.1f, .bursts = {{16}}, .shape = EmissionShape::Hemisphere, .radius = 0.2f,
+                      .lifetime = {0.4f, 0.8f}, .speed = {radius * 2.5f, radius * 5}, .size = 0.14f, .color = kFlashColor,
+                      .endColor = kEmberColor, .gravity = 14, .drag = 1.5f, .look = ParticleLook::Disc, .streak = 0.05f});
+    AddDustRing(root, radius);
+    AddOpeningSound(root, sound, 50 + radius * 20);
+}
+
+void AddSparkle(SceneObject& root) {
+    AddEmitter(root, {.duration = 0.1f, .bursts = {{14}}, .shape = EmissionShape::Sphere, .radius = 0.6f,
+                      .lifetime = {0.4f, 0.8f}, .speed = {1, 2.5f}, .size = {0.2f, 0.4f}, .spin = {-200, 200},
+                      .color = kFlashColor, .drag = 2, .look = ParticleLook::Star}, kUp);
+}
+// clang-format on
+
+void AddWreckage(SceneObject& root, Color color) {
+    AddChips(root, 14, 8, 0.35f, color);
+    AddDustRing(root, 1.6f);
+    AddOpeningSound(root, SoundId::Crash, 45);
+}
+
+void BuildEffect(SceneObject& root, Effect effect) {
+    switch (effect) {
+    case Effect::SmallExplosion: return AddBlast(root, 2, SoundId::SmallExplosion);
+    case Effect::Explosion: return AddBlast(root, 4, SoundId::Explosion);
+    case Effect::BigExplosion: return AddBlast(root, 8, SoundId::BigExplosion);
+    case Effect::Dust: return AddDustRing(root, 3);
+    case Effect::Splinters: return AddWreckage(root, Color::Hex(0xC58A4C));
+    case Effect::Rubble: return AddWreckage(root, Color::Hex(0x9AA0A8));
+    case Effect::Heal: return AddHealing(root);
+    default: return AddSparkle(root);
+    }
+}
+
+} // namespace
+
+Template<> EffectTemplate(Effect effect) {
+    return {std::string(EnumName(effect)), [effect](SceneObject& root) {
+                root.Add<ObjectInPool>().m_fAvtoDeleteTime = kLongestEffect;
+                root.Add<StandsUpright>();
+                BuildEffect(root, effect);
+            }};
+}
+
+// clang-format off
+ParticleEmitter& AddSmoke(SceneObject& parent, float size, Color color) {
+    return AddEmitter(parent, {.loop = true, .rate = 5, .radius = size / 4, .coneAngle = 12, .lifetime = {2.4f, 3.4f},
+                               .speed = {size * 1.4f, size * 2}, .size = {size * 0.4f, size * 0.6f}, .growth = 4.5f,
+                               .spin = {-40, 40}, .color = color, .endColor = Lerp(color, kWhite, 0.45f),
+                               .drift = vec3(0.4f, 0, 0.2f), .driftInWorld = true, .mesh = PuffMesh()}, {}, kUpwards);
+}
+
+void AddHealing(SceneObject& root) {
+    AddEmitter(root, {.duration = 0.7f, .rate = 16, .shape = EmissionShape::Ring, .radius = 0.65f, .lifetime = 1,
+                      .speed = {1.4f, 2.2f}, .size = {0.18f, 0.28f}, .color = kHealColor, .worldSpace = false,
+                      .mesh = CrossMesh()}, kUp * 0.3f);
+    AddOpeningSound(root, SoundId::Heal, 25, 0.7f);
+}
+
+ParticleEmitter& AddFire(SceneObject& parent, float size) {
+    return AddEmitter(parent, {.loop = true, .rate = 22, .radius = size * 0.4f, .lifetime = {0.4f, 0.7f},
+                               .speed = {size * 1.5f, size * 2.8f}, .size = {size * 0.35f, size * 0.55f}, .growth = 0.2f,
+                               .color = kFlameColor, .endColor = kEmberColor, .look = ParticleLook::Disc,
+                               .streak = 0.08f}, {}, kUpwards);
+}
+// clang-format on
+
+} // namespace qv::content
