@@ -22,11 +22,16 @@ inline constexpr int kForeignBullet = 15;
 inline constexpr int kHeadZone = 18;
 inline constexpr int kBodyZone = 19;
 inline constexpr int kJumpZone = 20;
+/// Meets nothing but the jump zone.
+inline constexpr int kAircraft = 21;
 inline constexpr int kShownBody = 30;
 /// Scenery that stops shots but that the camera passes through.
 inline constexpr int kProps = 31;
 
 /// Where a shot leaves a ground effect.
 inline constexpr LayerMask kGround = LayerBit(kDefault) | LayerBit(kStairs) | LayerBit(kProps);
+/// Everything of a level that stops a shot.
+inline constexpr LayerMask kScenery = kGround | LayerBit(kMapCell);
+inline constexpr LayerMask kAvatars = LayerBit(kLocalAvatar) | LayerBit(kForeignAvatar);
 
 } // namespace qv::Layers

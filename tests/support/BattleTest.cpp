@@ -42,7 +42,7 @@ void AddProvingGround() {
 GameRules& AddBareRules(int rulesId) {
     SceneObject& level = SceneObject::Create("Level");
     SceneObject& object = level.AddChild("Rules");
-    object.Add<UniqueId>(rulesId);
+    object.Add<Net::World::Objects::UniqueId>(rulesId);
     level.Add<Net::World::Scene>().m_rules = object.Add<Net::World::Rules::CTF>();
     auto& rules = object.Add<Rules::Deathmatch>();
     rules.m_aircraftPref = content::AircraftTemplate();
@@ -90,7 +90,8 @@ void BattleTest::Enter(std::string_view level) {
 // handles that, hence the second round.
 void BattleTest::Sync() {
     for (int round = 0; round < 2; ++round) {
-        const std::shared_ptr<Net::NetGame> session = Game::Instance().NetGame() ? Game::Instance().NetGame()->shared_from_this() : nullptr;
+        const std::shared_ptr<Net::NetGame> session =
+            Game::Instance().NetGame() ? Game::Instance().NetGame()->shared_from_this() : nullptr;
         const auto isUp = [&] { return session && session->State() == Net::GameState::Connected && session->Avatar(); };
         if (!isUp())
             return;

@@ -13,6 +13,7 @@
 #include "gameplay/battle/Factory.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/RigidBody.h"
+#include "rendering/shadows/GlobalShadows.h"
 
 namespace qv::content {
 
@@ -24,6 +25,15 @@ constexpr float kAvatarRadius = 0.4f;
 constexpr float kAvatarHeight = 1.9f;
 constexpr float kLabelHeight = 2.35f;
 constexpr LayerMask kShootable = Layers::kScenery | LayerBit(Layers::kHeadZone) | LayerBit(Layers::kBodyZone);
+
+/// An avatar's model and weapons come and go, and share their material with all others until they need their own.
+class AvatarShade : public ShadowAreaReceiver {
+    void Apply(const GlobalShadowTrigger* trigger) override {
+        if (const TankView* model = Object().Get<LevelObjects::ItemView>()->View())
+            for (MeshRenderer* renderer : model->Object().GetAllInChildren<MeshRenderer>(SceneObject::Search::All))
+                WriteArea(renderer->OwnMaterial(), trigger);
+    }
+};
 
 // clang-format off
 void BuildFootDust(SceneObject& root) {
@@ -90,6 +100,7 @@ View& AddAvatar(SceneObject& root, int layer) {
     root.SetLayer(layer);
     root.Add<CharacterController>(kAvatarRadius, kAvatarHeight);
     root.Add<RigidBody>().SetKinematic(true);
+    root.Add<AvatarShade>();
     auto& view = root.Add<View>();
     view.m_parachute = root.AddChild("Parachute");
     view.m_parachute->SetActive(false);
@@ -123,7 +134,8 @@ void AddAvatarTables(Factory& factory) {
 
     const Template<> footDust("FootDust", BuildFootDust);
     for (int id = 0; id < kOutfitCount; ++id)
-        factory.m_tanks.emplace_back(fmt::format("Vehicle {}", id), [=](SceneObject& root) { BuildVehicle(root, id, footDust); });
+        factory.m_tanks.emplace_back(fmt::format("Vehicle {}", id),
+                                     [=](SceneObject& root) { BuildVehicle(root, id, footDust); });
 
     for (const HatDesign& hat : HatDesigns()) {
         EntryFor(factory.m_hats, hat.id) = {fmt::format("Hat {}", hat.id), [&hat](SceneObject& root) {

@@ -1,8 +1,8 @@
 #include "content/battle/Effects.h"
 #include "content/battle/FactoryTables.h"
-#include "content/models/weapons/WeaponModels.h"
 #include "content/battle/Parts.h"
 #include "content/models/ModelMesh.h"
+#include "content/models/weapons/WeaponModels.h"
 #include "gameplay/Layers.h"
 #include "gameplay/battle/Factory.h"
 #include "gameplay/weapons/Bullet.h"
@@ -66,7 +66,8 @@ void AddRocketMotor(Bullet& bullet) {
 void AddThrownBody(Bullet& bullet) {
     SceneObject& root = bullet.Object();
     root.Add<SphereCollider>(0.16f);
-    root.Add<RigidBody>(RigidBody::Properties{.mass = 0.5f, .drag = 0.35f, .spinDrag = 0.95f, .friction = 1, .bounciness = 0.3f});
+    root.Add<RigidBody>(
+        RigidBody::Properties{.mass = 0.5f, .drag = 0.35f, .spinDrag = 0.95f, .friction = 1, .bounciness = 0.3f});
     AddSmokeTrail(root, 30, 0.09f);
 
     auto& bounce = root.Add<Utils::Sound::PhysHitSound>();

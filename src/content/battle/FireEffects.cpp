@@ -145,9 +145,7 @@ void BuildFireEffect(SceneObject& root, const WeaponDesign& design, const Templa
         effect.m_sound = AddSoundTakes(root, SoundId::MeleeSwing, 25, 0.8f);
         effect.m_groundExplosion = groundHit;
         break;
-    default:
-        AddGunfire(effect, GunfireOf(design));
-        effect.m_groundExplosion = groundHit;
+    default: AddGunfire(effect, GunfireOf(design)); effect.m_groundExplosion = groundHit;
     }
 }
 

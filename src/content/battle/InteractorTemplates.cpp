@@ -17,9 +17,8 @@ constexpr Color kShieldColor = Color::Hex(0x6FD8FF);
 
 /// Arcs of light that circle the avatar. A closed bubble would fill the view of whoever stands in it.
 void AddShieldArcs(SceneObject& root) {
-    const MeshPtr mesh = SharedMesh("Shield arcs", [] {
-        return ToMesh(Model().Panel({0, 0, 0.72f}, {0.5f, 0.07f}, kWhite).Around(5));
-    });
+    const MeshPtr mesh =
+        SharedMesh("Shield arcs", [] { return ToMesh(Model().Panel({0, 0, 0.72f}, {0.5f, 0.07f}, kWhite).Around(5)); });
     const MaterialPtr material = Material::Transparent(kShieldColor.WithAlpha(0.65f));
     for (const float height : {0.15f, 0.6f, 1.05f}) {
         SceneObject& ring = root.AddChild("Arcs", kUp * height);

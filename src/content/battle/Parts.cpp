@@ -19,7 +19,8 @@ MeshPtr ChipMesh() {
 }
 
 MeshPtr CrossMesh() {
-    return SharedMesh("Cross", [] { return ToMesh(Model().Box({}, {1, 0.32f, 0.3f}, kWhite).Box({}, {0.32f, 1, 0.3f}, kWhite)); });
+    return SharedMesh(
+        "Cross", [] { return ToMesh(Model().Box({}, {1, 0.32f, 0.3f}, kWhite).Box({}, {0.32f, 1, 0.3f}, kWhite)); });
 }
 
 SoundSource& AddOpeningSound(SceneObject& object, SoundId sound, float range, float volume) {

@@ -24,7 +24,8 @@ constexpr float kMostGripTurn = 14;
 constexpr float kMostMuzzleTurn = 60;
 
 bool IsGun(WeaponPose pose) {
-    return pose == WeaponPose::Rifle || pose == WeaponPose::Pistol || pose == WeaponPose::Launcher || pose == WeaponPose::Heavy;
+    return pose == WeaponPose::Rifle || pose == WeaponPose::Pistol || pose == WeaponPose::Launcher ||
+           pose == WeaponPose::Heavy;
 }
 
 } // namespace
@@ -102,7 +103,8 @@ void WeaponHold::AimMuzzle(WeaponController& weapon, vec3 target) const {
         muzzle->SetPosition(m_body->ToWorld(kStrikeOrigin));
         muzzle->LookAt(target);
     } else if (IsGun(WeaponPose(weapon.AnimationItemId()))) {
-        muzzle->SetRotation(Approach(muzzle->Parent()->Rotation(), Facing(target - muzzle->Position()), kMostMuzzleTurn));
+        muzzle->SetRotation(
+            Approach(muzzle->Parent()->Rotation(), Facing(target - muzzle->Position()), kMostMuzzleTurn));
     }
 }
 

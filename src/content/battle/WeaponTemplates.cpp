@@ -43,7 +43,8 @@ void SetFireAnimation(WeaponView& view, const WeaponDesign& design) {
     } else if (design.motion == WeaponMotion::Vanish) {
         view.m_animType = EWeaponAnimationType::HIDE;
         view.m_animationTime = kRoundAwayTime;
-    } else if (design.kind == WeaponKind::Smg || design.kind == WeaponKind::Rifle || design.kind == WeaponKind::MachineGun) {
+    } else if (design.kind == WeaponKind::Smg || design.kind == WeaponKind::Rifle ||
+               design.kind == WeaponKind::MachineGun) {
         view.m_animType = EWeaponAnimationType::MOVE_BACK;
         view.m_animationTime = kRecoilTime;
         view.m_animationPower = kRecoilDistance / kRecoilTime;
@@ -64,7 +65,8 @@ void BuildWeaponModel(SceneObject& root, const WeaponDesign& design) {
 
 Template<TargeringModule> TargetingFor(WeaponKind kind) {
     if (kind == WeaponKind::Sniper)
-        return {"Targeting", [](SceneObject& root) { root.Add<Core::Weapon::SniperTargeting>().m_delayTime = kSteadyAimTime; }};
+        return {"Targeting",
+                [](SceneObject& root) { root.Add<Core::Weapon::SniperTargeting>().m_delayTime = kSteadyAimTime; }};
     if (kind == WeaponKind::Mine)
         return {"Targeting", [](SceneObject& root) { root.Add<Core::Weapon::MinePlaceTargeting>(); }};
     return {};
@@ -99,7 +101,8 @@ void BuildController(SceneObject& root, const WeaponDesign& design, const Weapon
     weapon.m_equippedSoundSource = root.Add<SoundSource>();
 
     using enum WeaponKind;
-    if (design.IsWorn() || design.kind == Launcher || design.kind == Grenade || design.kind == Mine || design.kind == Heal)
+    if (design.IsWorn() || design.kind == Launcher || design.kind == Grenade || design.kind == Mine ||
+        design.kind == Heal)
         SetUpProjectile(weapon, design);
 }
 
@@ -120,13 +123,13 @@ void BuildLyingWeapon(SceneObject& root) {
 
 void AddWeaponTables(Factory& factory) {
     for (const WeaponDesign& design : WeaponDesigns()) {
-        const WeaponParts templates{
-            {fmt::format("Weapon model {}", design.id), [&design](SceneObject& root) { BuildWeaponModel(root, design); }},
-            FireEffectTemplate(design),
-            TargetingFor(design.kind)};
-        EntryFor(factory.m_weapons, design.id) = {
-            fmt::format("Weapon {}", design.id),
-            [&design, templates](SceneObject& root) { BuildController(root, design, templates); }};
+        const WeaponParts templates{{fmt::format("Weapon model {}", design.id),
+                                     [&design](SceneObject& root) { BuildWeaponModel(root, design); }},
+                                    FireEffectTemplate(design),
+                                    TargetingFor(design.kind)};
+        EntryFor(factory.m_weapons,
+                 design.id) = {fmt::format("Weapon {}", design.id),
+                               [&design, templates](SceneObject& root) { BuildController(root, design, templates); }};
     }
     factory.m_weaponInLevelView = {"Lying weapon", BuildLyingWeapon};
     factory.m_hitEffectBody = BodyHitTemplate();

@@ -68,7 +68,8 @@ InteractorView* Factory::InstanceInteractor(int interactorId, int instanceId, Sc
 }
 
 TankView* Factory::InstanceTankView(int vehicleId, SceneObject& parent) const {
-    const Template<TankView> source = TemplateAt(m_tanks, 0);
+    const Template<TankView> own = TemplateAt(m_tanks, vehicleId);
+    const Template<TankView> source = own ? own : TemplateAt(m_tanks, 0);
     if (!source)
         return nullptr;
     TankView& view = source.Instantiate(&parent);

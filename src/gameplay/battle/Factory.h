@@ -47,7 +47,8 @@ public:
     /// From the pool.
     SceneObject* InstanceBullet(int bulletId, vec3 position, quat rotation = kNoRotation);
     InteractorView* InstanceInteractor(int interactorId, int instanceId, SceneObject& parent) const;
-    /// The first vehicle template, in the skin of that id. Null only when there is no template at all.
+    /// The vehicle's own template, or else the first, in the skin of that id if it has one. Null only when there is no
+    /// template at all.
     TankView* InstanceTankView(int vehicleId, SceneObject& parent) const;
     /// A weapon's bare model, for showing it off an avatar.
     Core::Weapon::WeaponView* InstanceWeaponView(int weaponId, SceneObject& parent);

@@ -62,6 +62,8 @@ void Bullet::OnAwakeFromPool(bool awake) {
     if (!awake)
         return;
     m_bExplosion = false;
+    if (m_model)
+        m_model->SetActive(true);
     m_fStartTime = m_fOldUpdateTime = Time::Now();
     m_vStartPos = m_oldCheckPos = Object().Position();
     m_startTargetPos = {};
@@ -205,6 +207,10 @@ void Bullet::Explosion(vec3 point) {
             ReportExplosion(point);
     }
     Cancel(m_hitTest);
+    if (m_model)
+        m_model->SetActive(false);
+    for (ParticleEmitter* emitter : Object().GetAllInChildren<ParticleEmitter>())
+        emitter->Stop();
     if (m_viewEffect)
         for (int i = 0; i < std::min(m_viewEffect->ParticleCount(), kMostBodyParticles); ++i)
             m_viewEffect->Particles()[std::size_t(i)].remaining = 0;

@@ -22,6 +22,8 @@ public:
     /// The projectile's body and its trail; either may be absent.
     Handle<ParticleEmitter> m_viewEffect;
     Handle<ParticleEmitter> m_trailEffect;
+    /// A solid body, which goes at the explosion; may be absent.
+    Handle<SceneObject> m_model;
     Template<> m_explosionEffect;
     /// Shown as well where it hits an avatar.
     Template<> m_hitExplosionEffect;

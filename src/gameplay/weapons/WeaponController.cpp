@@ -182,7 +182,9 @@ void WeaponController::EndFire(bool bFromSv) {
     // A burst that the server reports within one frame still shows one shot.
     if (!IsMine() && m_shootCount == 0)
         EachFrame();
-    if ((m_lockAttackToFirstBullet && m_shootCount == 0) || (!bFromSv && FireTime() - ShootDelay() < -0.01f))
+    // A remote avatar's projectiles are not counted here, so its fire would never be let go.
+    const bool owesShot = m_lockAttackToFirstBullet && m_shootCount == 0 && (IsMine() || IsRay());
+    if (owesShot || (!bFromSv && FireTime() - ShootDelay() < -0.01f))
         return;
 
     m_inFire = false;

@@ -51,6 +51,7 @@ public:
     void OnCastBullet();
 
     /// The point that the traces aim at.
+    vec3 RayTargetPoint() const { return m_rayTraceEndPoint; }
     void SetRayTargetPoint(vec3 point) { m_rayTraceEndPoint = point; }
     /// Whether an enemy is in the line of fire.
     bool CheckAttack() { return TraiceBullet(BulletSpawnPoint(), false, false).itemId >= 0; }

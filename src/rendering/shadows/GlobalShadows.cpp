@@ -12,16 +12,13 @@ namespace {
 constexpr ShaderName kMapName = "_GlobalShadowMap";
 constexpr ShaderName kMatrixName = "_GlobalShadowMtx";
 
-void WriteArea(Material& material, const GlobalShadowTrigger* trigger) {
-    material.SetMatrix(kMatrixName, trigger ? trigger->GetShadowMatrix() : mat4(1));
-    material.SetTexture(kMapName, trigger ? trigger->GetShadowTexture() : nullptr);
-}
-
 std::vector<ShadowAreaReceiver*> ReceiversOf(const Collider& collider) {
     std::vector<ShadowAreaReceiver*> receivers;
-    for (const auto& component : collider.Object().Root().Components())
-        if (auto* receiver = dynamic_cast<ShadowAreaReceiver*>(component.get()))
-            receivers.push_back(receiver);
+    // Not the root alone: in a battle the avatars are children of the level's rules.
+    for (const SceneObject* object = &collider.Object(); object; object = object->Parent())
+        for (const auto& component : object->Components())
+            if (auto* receiver = dynamic_cast<ShadowAreaReceiver*>(component.get()))
+                receivers.push_back(receiver);
     return receivers;
 }
 
@@ -45,6 +42,11 @@ void GlobalShadowTrigger::WhenTriggerEntered(Collider& other) {
 void GlobalShadowTrigger::WhenTriggerLeft(Collider& other) {
     for (ShadowAreaReceiver* receiver : ReceiversOf(other))
         receiver->OnShadowTriggerExit(*this);
+}
+
+void ShadowAreaReceiver::WriteArea(Material& material, const GlobalShadowTrigger* trigger) {
+    material.SetMatrix(kMatrixName, trigger ? trigger->GetShadowMatrix() : mat4(1));
+    material.SetTexture(kMapName, trigger ? trigger->GetShadowTexture() : nullptr);
 }
 
 void ShadowAreaReceiver::OnShadowTriggerEnter(GlobalShadowTrigger& trigger) {

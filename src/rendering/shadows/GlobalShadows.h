@@ -40,7 +40,7 @@ private:
     mat4 m_shadowMatrix{1};
 };
 
-/// On a trigger volume: tells the receivers on the root of whatever enters or leaves which area they are in.
+/// On a trigger volume: tells the receivers on and above whatever enters or leaves which area they are in.
 class GlobalShadowTrigger : public Component {
 public:
     mat4 GetShadowMatrix() const { return m_shadowRender ? m_shadowRender->shadowMatrix() : mat4(1); }
@@ -60,6 +60,9 @@ public:
     void OnShadowTriggerExit(const GlobalShadowTrigger& trigger);
     /// Null shows no area.
     virtual void Apply(const GlobalShadowTrigger* trigger) = 0;
+
+protected:
+    static void WriteArea(Material& material, const GlobalShadowTrigger* trigger);
 
 private:
     /// Oldest first, once for each collider that is inside.
