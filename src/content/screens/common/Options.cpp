@@ -24,8 +24,10 @@ void AddOptionLists(const UiNode& form, OptionsDlg& options) {
     const std::vector<std::string> onOff{"ENABLE", "DISABLE"};
     const auto quality = Localized(AddOptionRow(form, Glyph::Star, "OPTIONS.RENDER_QUALITY"));
     options.m_renderQualityList = Localized(addList(quality, "Quality", {"RENDER.BEST", "RENDER.GOOD", "RENDER.BAD"}));
-    options.m_soundList = Localized(addList(Localized(AddOptionRow(form, Glyph::Sound, "OPTIONS.SOUND")), "Sound", onOff));
-    options.m_autoAttackList = Localized(addList(AddOptionRow(form, Glyph::Crosshair, "Auto attack"), "AutoAttack", onOff));
+    options.m_soundList =
+        Localized(addList(Localized(AddOptionRow(form, Glyph::Sound, "OPTIONS.SOUND")), "Sound", onOff));
+    options.m_autoAttackList =
+        Localized(addList(AddOptionRow(form, Glyph::Crosshair, "Auto attack"), "AutoAttack", onOff));
     options.m_maxDistList =
         addList(AddOptionRow(form, Glyph::Eye, "View distance"), "ViewDistance", {"150 m", "130 m", "100 m"});
 }
