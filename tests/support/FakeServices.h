@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services/Analytics.h"
+#include "platform/services/Device.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/services/VideoAds.h"
 
@@ -54,6 +55,17 @@ public:
     std::vector<std::string> shown;
     /// Ends the last ad with a result; empty when nobody asked for one.
     ResultCallback close;
+};
+
+class FakeDevice final : public Device {
+public:
+    std::string Model() const override { return "Test Phone"; }
+    std::string OperatingSystem() const override { return "Test OS 1+"; }
+    SystemLanguage Language() const override { return language; }
+    Reachability InternetReachability() const override { return reachability; }
+
+    SystemLanguage language = SystemLanguage::English;
+    Reachability reachability = Reachability::ReachableViaLocalAreaNetwork;
 };
 
 } // namespace qv::test

@@ -1,0 +1,296 @@
+#include "ui/lobby/main/SelectCharacterScreen.h"
+
+#include "framework/ads/AdsManager.h"
+#include "framework/analytics/AnalyticsManager.h"
+#include "gameplay/app/LocalStorage.h"
+#include "gameplay/app/SceneNames.h"
+#include "gameplay/avatars/TankView.h"
+#include "gameplay/battle/Factory.h"
+#include "gameplay/battle/Game.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/graphics/Material.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scenes.h"
+#include "platform/services/Preferences.h"
+#include "platform/services/RemoteSettings.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/Label.h"
+#include "ui/lobby/common/LobbyClient.h"
+#include "ui/lobby/common/StartAd.h"
+#include "ui/lobby/main/BuyCoinsDlg.h"
+#include "ui/lobby/main/ServerQuestionMessage.h"
+
+namespace qv {
+namespace {
+
+using MMO::Common::EGroupAction;
+using GroupSlot = Reseption::Group::Slots::value_type;
+using StartButtonsState = SelectCharacterScreen::StartButtonsState;
+
+void SetShown(const Handle<SceneObject>& page, bool shown) {
+    if (page)
+        page->SetActive(shown);
+}
+
+bool IsOwnSlot(const GroupSlot& slot) {
+    return slot && slot->accountId == LobbyClient().AccountId();
+}
+
+bool IsReadySlot(const GroupSlot& slot) {
+    return slot && slot->ready;
+}
+
+bool LeadsGroup(const Reseption::Group& group) {
+    return IsOwnSlot(group.Members().front());
+}
+
+bool IsReadyIn(const Reseption::Group& group) {
+    return std::ranges::any_of(group.Members(), [](const auto& slot) { return IsOwnSlot(slot) && slot->ready; });
+}
+
+StartButtonsState StartControlFor(const Reseption::Group& group) {
+    if (!IsReadyIn(group))
+        return StartButtonsState::READY;
+    if (!LeadsGroup(group))
+        return StartButtonsState::NOT_READY;
+    const bool allReady = std::ranges::all_of(group.Members(), [](const auto& slot) { return !slot || slot->ready; });
+    return allReady ? StartButtonsState::START : StartButtonsState::MEMBERS_NOT_READY;
+}
+
+void TellGroup(EGroupAction action) {
+    Net::Cl2Rc_GroupAction::SendRequest(LobbyClient(), action);
+}
+
+} // namespace
+
+void SelectCharacterScreen::WhenStarted() {
+    constexpr int kFrameRate = 30;
+    Reseption::Rc& rc = LobbyClient();
+    AnalyticsManager::Instance().Init(std::to_string(rc.AccountId()));
+    rc.OnChangeGroupState.Add(this, &SelectCharacterScreen::OnChangeGroupState);
+    if (rc.Group())
+        TellGroup(EGroupAction::eNOT_READY);
+    Engine::SetTargetFrameRate(kFrameRate);
+    ChangePreviewTank(SelectedVehicle());
+    OnChangePlayerName();
+    Factory::Instance().Cleanup();
+    CountVisitForRating();
+    m_serverQuestionDlg->ShowWaiting();
+    rc.OnServerQuestionTask.Add(this, [this](const auto&) { m_serverQuestionDlg->ShowWaiting(); });
+    StartRoutine(ShowADS());
+    ClaimAdReward();
+    m_sceneMaterial->SetVector("_DeadZoneParams", {0, 0, 0, 10000});
+    if (m_chatButton && !Game::IsChatEnable())
+        m_chatButton->Object().SetActive(false);
+}
+
+void SelectCharacterScreen::CountVisitForRating() {
+    constexpr std::string_view kKey = "rateus2";
+    constexpr int kQuietVisits = 6;
+    Preferences& preferences = Preferences::Instance();
+    const int visits = preferences.GetInt(kKey);
+    if (visits > kQuietVisits)
+        SetShown(m_rateUsDlg, true);
+    preferences.SetInt(kKey, visits + 1);
+    preferences.Save();
+}
+
+void SelectCharacterScreen::ClaimAdReward() {
+    // The result dialog leaves this mark, under a name that does not invite editing.
+    constexpr std::string_view kKey = "sound_volume";
+    constexpr int kRewardEarned = 73;
+    Preferences& preferences = Preferences::Instance();
+    if (preferences.GetInt(kKey) != kRewardEarned)
+        return;
+    Net::Cl2Rc_GetReward::SendRequest(LobbyClient(), LobbyClient().Token());
+    preferences.SetInt(kKey, 0);
+    preferences.Save();
+}
+
+Routine SelectCharacterScreen::ShowADS() {
+    Log::Info("Start - ShowADS");
+    co_await Wait::NextFrame();
+    if (!RemoteSettings::Instance().GetBool("AdsShowOnStart", false) || LobbyClient().IsVip())
+        co_return;
+    Routine offer = OfferStartAd();
+    co_await offer;
+}
+
+void SelectCharacterScreen::EachFrame() {
+    if (LobbyClient().ConnectState() == ERcConnectState::DISCONNECT)
+        Scenes::Load(SceneNames::kSignIn);
+    const auto& group = LobbyClient().Group();
+    SetButtonsState(group ? StartControlFor(*group) : StartButtonsState::START);
+    const bool leaderNotReady = group && LeadsGroup(*group) && !IsReadyIn(*group);
+    if (!leaderNotReady)
+        AnimateIdle();
+}
+
+void SelectCharacterScreen::SetButtonsState(StartButtonsState state) {
+    if (std::exchange(m_buttonsState, state) == state)
+        return;
+    m_startBtn->Object().SetActive(state == StartButtonsState::START);
+    m_readyBtn->Object().SetActive(state == StartButtonsState::READY);
+    m_notReadyBtn->Object().SetActive(state == StartButtonsState::NOT_READY);
+}
+
+void SelectCharacterScreen::AnimateIdle() {
+    constexpr AnimatorParam kIdleParam = "Idle_Anim";
+    constexpr int kIdleCount = 5;
+    if (!m_currSelectedTankView)
+        return;
+    m_idleAnimation += Time::Delta();
+    if (m_idleAnimation > 5) {
+        m_idleAnimation = -1;
+        m_currSelectedTankView->m_animator->SetInt(kIdleParam, Random::Shared().Range(0, kIdleCount));
+    } else if (m_idleAnimation > -0.5f && m_idleAnimation < 0) {
+        m_currSelectedTankView->m_animator->SetInt(kIdleParam, 0);
+    }
+}
+
+int SelectCharacterScreen::SelectedVehicle() const {
+    return LocalStorage::Instance().m_selectedMech;
+}
+
+void SelectCharacterScreen::SetSelectedVehicle(int id) {
+    LocalStorage::Instance().m_selectedMech = id;
+    LocalStorage::Instance().Save();
+}
+
+void SelectCharacterScreen::ChangePreviewTank(int iId) {
+    if (m_currSelectedTankView) {
+        // It would still be drawn in this frame, through its successor.
+        m_currSelectedTankView->Object().SetActive(false);
+        m_currSelectedTankView->Object().Destroy();
+    }
+    m_currSelectedTankView = Factory::Instance().InstanceTankView(iId, *m_tankPivot);
+    if (!m_currSelectedTankView)
+        return;
+    TankView& view = *m_currSelectedTankView;
+    view.Object().SetLocalScale(vec3(1));
+    view.m_animator->SetInt("WeaponType_int", 0);
+    view.m_animator->SetLayerWeight(1, 0);
+    view.SetHat(LocalStorage::Instance().m_hatId);
+}
+
+void SelectCharacterScreen::OnChangePlayerName() {
+    m_playerName->SetText(Game::LocalizeString(LobbyClient().UserName()));
+}
+
+void SelectCharacterScreen::OnPressStartDeathmatch() {
+    GameSettings::SetIsLocalGame(false);
+    const auto& group = LobbyClient().Group();
+    if (Game::IsAppleReviw())
+        StartLocalGame();
+    else if (!group)
+        Scenes::Load(SceneNames::kMatchmaking);
+    else if (LeadsGroup(*group) && std::ranges::any_of(group->Members(), IsReadySlot))
+        TellGroup(EGroupAction::eSTART_LOBBY);
+}
+
+void SelectCharacterScreen::StartLocalGame() {
+    GameSettings settings;
+    settings.SetServerAddress("localhost");
+    GameSettings::SetIsLocalGame(true);
+    Game::Instance().Init(std::move(settings));
+    m_startBtn->SetInteractable(false);
+    CallAfter(1, &SelectCharacterScreen::LoadMapDelayed);
+}
+
+void SelectCharacterScreen::LoadMapDelayed() {
+    Scenes::Load(SceneNames::kOfflineLevel);
+}
+
+void SelectCharacterScreen::OnPressStartReady() {
+    if (const auto& group = LobbyClient().Group())
+        TellGroup(IsReadyIn(*group) ? EGroupAction::eNOT_READY : EGroupAction::eREADY);
+}
+
+void SelectCharacterScreen::OnChangeGroupState(const Events::Rc2Cl_ChangeGroupState& data) {
+    if (MMO::Common::EGroupStateCommand(data.m_state) == MMO::Common::EGroupStateCommand::eSTART_LOBBY)
+        Scenes::Load(SceneNames::kMatchmaking);
+}
+
+void SelectCharacterScreen::OnPressBack() {
+    SetShown(m_mainPage, true);
+    for (const auto& page : {m_rateUsDlg, m_socialDlg, m_garagePage, m_garage})
+        SetShown(page, false);
+    ChangePreviewTank(SelectedVehicle());
+}
+
+void SelectCharacterScreen::OnOpenGarage() {
+    for (const auto& page : {m_rateUsDlg, m_socialDlg, m_mainPage})
+        SetShown(page, false);
+    SetShown(m_garagePage, true);
+}
+
+void SelectCharacterScreen::OnOpenGarageAndSelectVehicle(int id) {
+    OnOpenGarage();
+    m_showVehicle(id);
+}
+
+void SelectCharacterScreen::OnPressGarage() {
+    SetShown(m_mainPage, false);
+    SetShown(m_garage, true);
+}
+
+void SelectCharacterScreen::OnPressArsenal() {
+    SetShown(m_mainPage, false);
+    SetShown(m_arsenal, true);
+}
+
+void SelectCharacterScreen::OnOpenCastomize() {
+    SetShown(m_mainPage, false);
+    SetShown(m_garagePage, false);
+}
+
+void SelectCharacterScreen::OnPressOpenBuyWeapons() {
+    SetShown(m_mainPage, false);
+}
+
+void SelectCharacterScreen::OnPressShowBuyGoldsDlg() {
+    if (!m_buydlg)
+        m_buydlg = m_buyGoldsDlgPref.Instantiate(&Object());
+    m_buydlg->Object().SetActive(true);
+}
+
+void SelectCharacterScreen::OnShowOptionsDlg() {
+    m_optionsDlg = m_optionsDlgPref.Instantiate(&Object());
+}
+
+void SelectCharacterScreen::OnOpenChangeNameDlg() {
+    SetShown(m_changeNameDlg, true);
+}
+
+void SelectCharacterScreen::OnCloseChangeNameDlg() {
+    SetShown(m_changeNameDlg, false);
+}
+
+void SelectCharacterScreen::OnPressOpenFb() {
+    SetShown(m_socialDlg, true);
+}
+
+void SelectCharacterScreen::OnPressShowSocialBtn() {
+    SetShown(m_social, m_social && !m_social->IsActiveInScene());
+}
+
+void SelectCharacterScreen::OnPressBackSocialBtn() {
+    SetShown(m_header, true);
+    SetShown(m_social, false);
+}
+
+void SelectCharacterScreen::OnPressOpenCustomGameDlg() {
+    SetShown(m_customGameDlg, true);
+}
+
+void SelectCharacterScreen::OnPressOpenClansDlg() {
+    SetShown(m_clansDlg, true);
+}
+
+void SelectCharacterScreen::ShowADSInternal() {
+    AdsManager::Instance().Show();
+}
+
+} // namespace qv
