@@ -1,3 +1,5 @@
+#include "content/Content.h"
+#include "platform/scene/Scenes.h"
 #include "platform/audio/SoundDevice.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Log.h"
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
 
     UseWindowInput();
     SoundDevice::Use(SoundDevice::OpenSpeakers());
+    qv::content::RegisterContent();
+    Scenes::LoadFirst();
     engine.Run();
     return 0;
 }

@@ -98,6 +98,7 @@ Settings FromJson(const Json& json) {
     root.Read("rateUrl", settings.rateUrl);
     root.Read("developerUrl", settings.developerUrl);
     root.Read("videosUrl", settings.videosUrl);
+    root.Read("supportMail", settings.supportMail);
     return settings;
 }
 

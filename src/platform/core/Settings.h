@@ -42,6 +42,7 @@ struct Settings {
     std::string rateUrl = "https://store.quorvane.example/game";
     std::string developerUrl = "https://store.quorvane.example/developer";
     std::string videosUrl = "https://videos.quorvane.example/";
+    std::string supportMail = "support@quorvane.example";
 
     /// The settings of this run. Main thread only.
     static Settings& Current();

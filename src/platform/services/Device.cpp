@@ -1,5 +1,6 @@
 #include "platform/services/Device.h"
 
+#include <SDL2/SDL_video.h>
 #include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -117,6 +118,10 @@ Reachability Device::InternetReachability() const {
         best = Reachability::ReachableViaCarrierDataNetwork;
     }
     return best;
+}
+
+void Device::KeepScreenAwake() {
+    SDL_DisableScreenSaver();
 }
 
 bool Device::SupportsIpV6() const {

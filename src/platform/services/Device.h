@@ -63,6 +63,8 @@ public:
     /// Whether a network interface is up. It does not prove that any server can be reached.
     virtual Reachability InternetReachability() const;
     virtual bool SupportsIpV6() const;
+    /// Keeps the screen from dimming while the game runs.
+    virtual void KeepScreenAwake();
 };
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "gameplay/battle/Factory.h"
 #include "gameplay/battle/Game.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Material.h"

@@ -5,6 +5,7 @@
 #include "gameplay/app/LocalStorage.h"
 #include "gameplay/app/SceneNames.h"
 #include "gameplay/battle/Game.h"
+#include "platform/core/Log.h"
 #include "platform/core/RunLocal.h"
 #include "platform/core/Time.h"
 #include "platform/scene/SceneObject.h"
@@ -132,7 +133,7 @@ void Lobby::RequestServers() {
 }
 
 void Lobby::ReportPings() {
-    MMO::Common::Dictionary<std::string, int> pings;
+    Dictionary<std::string, int> pings;
     for (const auto& server : LobbyClient().GameServers())
         pings[server.name] = server.ping;
     Net::Cl2Rc_UpdateGameServersInfo::SendRequest(LobbyClient(), std::move(pings),

@@ -5,6 +5,7 @@
 #include "gameplay/app/LocalStorage.h"
 #include "gameplay/app/SceneNames.h"
 #include "platform/core/EnumName.h"
+#include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/core/Time.h"
 #include "platform/scene/SceneObject.h"
