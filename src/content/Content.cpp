@@ -15,7 +15,6 @@ void RegisterContent() {
     Scenes::Register(SceneNames::kMain, BuildMainScene);
     Scenes::Register(SceneNames::kMatchmaking, BuildMatchmakingScene);
     RegisterBattleAssets();
-    RegisterLevels();
     Lobby::SetLevelCheck(IsBattleLevel);
 }
 
