@@ -1,5 +1,4 @@
 #include "content/Content.h"
-#include "platform/scene/Scenes.h"
 #include "platform/audio/SoundDevice.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Log.h"
@@ -7,6 +6,7 @@
 #include "platform/graphics/Window.h"
 #include "platform/input/WindowInput.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Scenes.h"
 
 #include <csignal>
 #include <random>

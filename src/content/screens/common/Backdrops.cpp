@@ -108,9 +108,8 @@ void AddFlightBackdrop(vec2 place) {
     camera.nearClip = 5;
     camera.farClip = 640;
 
-    ShowModel(root.AddChild("Sea"), "FlightSea", [](Model& m) {
-        m.Panel({0, kSeaLevel, 320}, {1400, 700}, 0x2F9BD8).Turn(-90, 0, 0);
-    });
+    ShowModel(root.AddChild("Sea"), "FlightSea",
+              [](Model& m) { m.Panel({0, kSeaLevel, 320}, {1400, 700}, 0x2F9BD8).Turn(-90, 0, 0); });
     SceneObject& below = root.AddChild("Below", {0, 0, 260});
     below.SetEuler({0, kFlightHeading, 0});
     ShowModel(below.AddChild("Scenery"), "FlightScenery", BuildSeaScenery).Object().Add<PassingScenery>();

@@ -1,5 +1,6 @@
 #include "content/screens/main/MainScreen.h"
 
+#include "content/hud/ResultDialogs.h"
 #include "content/models/ModelMesh.h"
 #include "content/screens/common/Localized.h"
 #include "content/screens/common/Options.h"
@@ -60,7 +61,8 @@ void AddGleam(const UiNode& button) {
 
 void AddStartControls(const MainScreen& main) {
     SelectCharacterScreen* screen = main.screen.Get();
-    const auto place = main.mainPage.Group("StartControls").At(Anchor::BottomRight, vec2(kMargin), {kStartWidth, kStartHeight});
+    const auto place =
+        main.mainPage.Group("StartControls").At(Anchor::BottomRight, vec2(kMargin), {kStartWidth, kStartHeight});
     // Seen only while none of the controls covers it.
     const auto waiting = place.Card("WaitingForGroup", theme::kPanel).Fill({4, 14, 4, 4});
     waiting.Icon("Icon", Glyph::Friends, 40).At(Anchor::Left, {24, 0}).Tint(theme::kMutedText);
@@ -131,6 +133,7 @@ void BuildMainScene() {
     screen.m_buyGoldsDlgPref = ExchangeTemplate();
     AddMainPage(main);
     screen.m_customGameDlg = AddCustomGameDialog(main.dialogs);
+    AddRewardPanel(main.popups);
     screen.m_serverQuestionDlg = AddServerQuestionDialog(main.popups);
 }
 

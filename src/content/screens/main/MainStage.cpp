@@ -80,10 +80,12 @@ void BuildCampProps(Model& m) {
     m.Add(crate, {-3, 0.9f, 3.15f}, {0, 38, 0}, vec3(0.8f)).Add(supplies, {4.2f, 0, 4.4f}, {0, 30, 0}, vec3(1.2f));
     m.Add(Model([](Model& part) { BuildCampBarrel(part, kBlue); }), {2.3f, 0, 3.6f}).Repeat(2, {0.62f, 0, 0.5f});
     m.Add(Model([](Model& part) { BuildCampBarrel(part, kYellow); }), {-5.4f, 0, 4.6f});
-    m.Add(Model(BuildCampSandbags), {3.3f, 0, 1.7f}, {0, 24, 0}).Add(Model(BuildCampSandbags), {-4.3f, 0, 1.4f}, {0, -30, 0});
+    m.Add(Model(BuildCampSandbags), {3.3f, 0, 1.7f}, {0, 24, 0})
+        .Add(Model(BuildCampSandbags), {-4.3f, 0, 1.4f}, {0, -30, 0});
     m.Add(Model(BuildCampTent), {-6.4f, 0, 12}, {0, -32, 0}).Add(Model(BuildCampTent), {-12, 0, 12.5f}, {0, -24, 0});
     m.Add(Model(BuildCampTower), {8.4f, 0, 19}, {0, 20, 0}, vec3(0.9f)).Add(Model(BuildCampFlag), {-3.7f, 0, 8.5f});
-    for (const vec3& pine : {vec3(9.5f, 6, 11), vec3(12, 7.5f, 14), vec3(13.5f, 6, 22), vec3(-11, 7, 19), vec3(-15, 8, 18)})
+    for (const vec3& pine :
+         {vec3(9.5f, 6, 11), vec3(12, 7.5f, 14), vec3(13.5f, 6, 22), vec3(-11, 7, 19), vec3(-15, 8, 18)})
         AddCampPine(m, {pine.x, 0, pine.z}, pine.y, kGreen.Shaded(0.85f));
 
     Random random(5);
@@ -132,7 +134,8 @@ void BuildCampDistance(Model& m) {
 }
 
 void BuildCampClouds(Model& m) {
-    for (const vec4& cloud : {vec4(-24, 14, 60, 13), vec4(-7, 12.5f, 52, 7), vec4(12, 15.5f, 64, 12), vec4(34, 13, 58, 11)})
+    for (const vec4& cloud :
+         {vec4(-24, 14, 60, 13), vec4(-7, 12.5f, 52, 7), vec4(12, 15.5f, 64, 12), vec4(34, 13, 58, 11)})
         AddCloud(m, vec3(cloud), cloud.w);
 }
 

@@ -80,7 +80,8 @@ void AddCreateForm(const UiNode& form, CustomGameDlg& games) {
         return row;
     };
     games.m_cgMap = addRow("Map").Dropdown("Map", OnlineLevels()).Width(kFieldWidth);
-    games.m_cgMaxPlayers = addRow("Players").Dropdown("MaxPlayers", {"2", "4", "8", "12", "20", "30"}).Width(kFieldWidth);
+    games.m_cgMaxPlayers =
+        addRow("Players").Dropdown("MaxPlayers", {"2", "4", "8", "12", "20", "30"}).Width(kFieldWidth);
     games.m_cgMaxPlayers->SetValue(2);
     games.m_cgRegion = Localized(addRow("OPTIONS.REGION")).Dropdown("Region").Width(kFieldWidth);
 

@@ -49,8 +49,12 @@ void AddBriefing(const UiNode& screen) {
     for (const BriefingSlide& slide : kBriefing)
         pager.m_arSlides.push_back(AddBriefingSlide(panel, slide).Hidden());
     pager.m_arSlides.front()->SetActive(true);
-    panel.IconButton("Previous", Glyph::Back).At(Anchor::TopLeft, vec2(16)).OnClick(&pager, &UI::BrifingScreen::OnPressPrev);
-    panel.IconButton("Next", Glyph::Next).At(Anchor::TopRight, vec2(16)).OnClick(&pager, &UI::BrifingScreen::OnPressNext);
+    panel.IconButton("Previous", Glyph::Back)
+        .At(Anchor::TopLeft, vec2(16))
+        .OnClick(&pager, &UI::BrifingScreen::OnPressPrev);
+    panel.IconButton("Next", Glyph::Next)
+        .At(Anchor::TopRight, vec2(16))
+        .OnClick(&pager, &UI::BrifingScreen::OnPressNext);
 }
 
 void AddSearchStatus(const UiNode& screen, Lobby& lobby) {

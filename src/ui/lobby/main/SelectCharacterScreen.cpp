@@ -2,6 +2,7 @@
 
 #include "framework/ads/AdsManager.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "gameplay/app/AppEntry.h"
 #include "gameplay/app/LocalStorage.h"
 #include "gameplay/app/SceneNames.h"
 #include "gameplay/avatars/TankView.h"
@@ -77,6 +78,8 @@ void SelectCharacterScreen::WhenStarted() {
     ChangePreviewTank(SelectedVehicle());
     OnChangePlayerName();
     Factory::Instance().Cleanup();
+    // A battle switches the music off.
+    AppEntry::Instance()->SetEnableSound(true);
     CountVisitForRating();
     m_serverQuestionDlg->ShowWaiting();
     rc.OnServerQuestionTask.Add(this, [this](const auto&) { m_serverQuestionDlg->ShowWaiting(); });
