@@ -30,7 +30,7 @@ public:
     void Begin() {
         Enter();
         Me().Camera3d()->Camera()->SetEnabled(false);
-        Play(5);
+        Skip(5);
     }
 
     /// Adds the next frame to the sheet, with a dot where the reticle is.
@@ -51,7 +51,7 @@ public:
             for (int view = 0; view < 2; ++view) {
                 WeaponController& weapon = Wield(id);
                 AimAt({1, 1, 10});
-                Play(2.5);
+                Skip(2.5);
                 Keep();
                 HoldTrigger(true);
                 EXPECT_TRUE(PlayUntil([&] { return weapon.BaseWeapon().IsCanAttack(); }));
@@ -62,7 +62,7 @@ public:
                     Play(weapon.WeaponRecord().shoot_delay->Value() * 1.1);
                 Keep();
                 HoldTrigger(false);
-                Play(2.5);
+                Skip(2.5);
                 Me().OnChangeViewMode();
             }
         }
@@ -87,10 +87,10 @@ TEST_F(BattleGallery, Effects) {
         Factory::Instance().SpawnEffect(content::EffectTemplate(content::Effect(effect)), {2, 0, effect < 3 ? 20 : 7},
                                         kNoRotation, 0);
         for (const double seconds : {0.16, 0.5}) {
-            Play(seconds);
+            Advance(seconds, 0.04);
             Keep();
         }
-        Play(3);
+        Skip(3);
     }
 }
 
@@ -118,7 +118,7 @@ TEST_F(BattleGallery, Scenes) {
     server.Kill(kPlayer, enemy);
     server.Kill(mate, enemy);
     AimAt({0, 0, 5});
-    Play(1.5);
+    Skip(1.5);
     Keep();
     server.Spawn(kPlayer);
     Play(0.5);
@@ -128,7 +128,7 @@ TEST_F(BattleGallery, Scenes) {
         Factory::Instance().InstanceInteractor(row, row,
                                                SceneObject::Create("Bearer").AddChild("Feet", {row * 1.6f - 8, 0, 4}));
     content::AddSmoke(SceneObject::Create("Fire").AddChild("Smoke", {4, 0, 12}));
-    Play(2);
+    Skip(2);
     Keep();
 
     server.StartFlight({0, 60, -100}, {0, 60, 100});
@@ -138,7 +138,7 @@ TEST_F(BattleGallery, Scenes) {
     SceneObject& zone = SceneObject::Create("Jump zone");
     zone.SetLayer(Layers::kJumpZone);
     zone.Add<BoxCollider>(vec3(300)).SetTrigger(true);
-    Play(2);
+    Skip(2);
     Keep();
 }
 

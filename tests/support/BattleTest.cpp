@@ -107,9 +107,9 @@ void BattleTest::Sync() {
     }
 }
 
-void BattleTest::Play(double seconds) {
-    for (double passed = 0; passed < seconds - 1e-4; passed += kFrameTime) {
-        Step();
+void BattleTest::Play(double seconds, double frameTime) {
+    for (double passed = 0; passed < seconds - 1e-4; passed += frameTime) {
+        Step(1, frameTime);
         Sync();
     }
 }

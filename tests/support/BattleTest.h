@@ -31,7 +31,9 @@ public:
     /// Lets everything that either side has sent, and the answers to it, arrive. No game time passes.
     void Sync();
     /// Advances game time with the network keeping step, so that a run does not depend on the machine's speed.
-    void Play(double seconds);
+    void Play(double seconds, double frameTime = kFrameTime);
+    /// The same in a few long frames, for a wait in which nothing is measured.
+    void Skip(double seconds) { Play(seconds, 0.25); }
     /// Plays until `done`, for at most that much game time.
     [[nodiscard]] bool PlayUntil(const std::function<bool()>& done, double seconds = 20);
 

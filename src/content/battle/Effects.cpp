@@ -31,18 +31,18 @@ void AddDustRing(SceneObject& root, float radius) {
 }
 
 void AddBlast(SceneObject& root, float radius, SoundId sound) {
-    AddEmitter(root, {.duration = 0.1f, .bursts = {{1}}, .lifetime = 0.14f, .size = radius * 1.6f, .growth = 1.4f,
+    AddEmitter(root, {.duration = 0.1f, .bursts = {{1}}, .lifetime = 0.14f, .size = radius * 2.2f, .growth = 1.4f,
                       .spin = 1, .color = kFlashColor, .look = ParticleLook::Star, .additive = true}, kUp * radius * 0.2f);
-    AddEmitter(root, {.duration = 0.1f, .bursts = {{11}}, .shape = EmissionShape::Hemisphere, .radius = radius / 4,
-                      .lifetime = {0.35f, 0.65f}, .speed = {radius * 1.5f, radius * 4}, .size = {radius * 0.4f, radius * 0.65f},
-                      .growth = 1.3f, .spin = {-120, 120}, .color = Color::Hex(0xFFE860), .endColor = kEmberColor,
-                      .gravity = -radius, .drag = 6, .mesh = PuffMesh()});
-    AddEmitter(root, {.duration = 0.3f, .bursts = {{8, 8, 0.18f}}, .shape = EmissionShape::Hemisphere, .radius = radius / 2,
+    AddEmitter(root, {.duration = 0.1f, .bursts = {{16}}, .shape = EmissionShape::Hemisphere, .radius = radius / 4,
+                      .lifetime = {0.4f, 0.8f}, .speed = {radius * 1.5f, radius * 4}, .size = {radius * 0.4f, radius * 0.65f},
+                      .growth = 1.3f, .spin = {-120, 120}, .color = Color::Hex(0xFFF480), .endColor = kEmberColor,
+                      .gravity = -radius, .drag = 6, .mesh = FlameMesh(), .unlit = true});
+    AddEmitter(root, {.duration = 0.3f, .bursts = {{10, 10, 0.2f}}, .shape = EmissionShape::Hemisphere, .radius = radius / 2,
                       .lifetime = {1.1f, 1.9f}, .speed = {radius / 3, radius}, .size = {radius / 4, radius * 0.4f},
-                      .growth = 2, .spin = {-50, 50}, .color = Color::Hex(0x4A4448), .endColor = Color::Hex(0xA9A6A6),
+                      .growth = 2, .spin = {-50, 50}, .color = Color::Hex(0x6A6264), .endColor = Color::Hex(0xD0CCCC),
                       .gravity = -radius, .drag = 1.6f, .mesh = PuffMesh()});
     AddEmitter(root, {.duration = 0.1f, .bursts = {{16}}, .shape = EmissionShape::Hemisphere, .radius = 0.2f,
-                      .lifetime = {0.4f, 0.8f}, .speed = {radius * 2.5f, radius * 5}, .size = 0.14f, .color = kFlashColor,
+                      .lifetime = {0.4f, 0.8f}, .speed = {radius * 3, radius * 6}, .size = radius / 20, .color = kFlashColor,
                       .endColor = kEmberColor, .gravity = 14, .drag = 1.5f, .look = ParticleLook::Disc, .streak = 0.05f});
     AddDustRing(root, radius);
     AddOpeningSound(root, sound, 50 + radius * 20);
@@ -56,16 +56,16 @@ void AddSparkle(SceneObject& root) {
 // clang-format on
 
 void AddWreckage(SceneObject& root, Color color) {
-    AddChips(root, 14, 8, 0.35f, color);
-    AddDustRing(root, 1.6f);
+    AddChips(root, 18, 9, 0.55f, color);
+    AddDustRing(root, 2.2f);
     AddOpeningSound(root, SoundId::Crash, 45);
 }
 
 void BuildEffect(SceneObject& root, Effect effect) {
     switch (effect) {
-    case Effect::SmallExplosion: return AddBlast(root, 2, SoundId::SmallExplosion);
-    case Effect::Explosion: return AddBlast(root, 4, SoundId::Explosion);
-    case Effect::BigExplosion: return AddBlast(root, 8, SoundId::BigExplosion);
+    case Effect::SmallExplosion: return AddBlast(root, 2.5f, SoundId::SmallExplosion);
+    case Effect::Explosion: return AddBlast(root, 5, SoundId::Explosion);
+    case Effect::BigExplosion: return AddBlast(root, 8.5f, SoundId::BigExplosion);
     case Effect::Dust: return AddDustRing(root, 3);
     case Effect::Splinters: return AddWreckage(root, Color::Hex(0xC58A4C));
     case Effect::Rubble: return AddWreckage(root, Color::Hex(0x9AA0A8));
@@ -94,16 +94,15 @@ ParticleEmitter& AddSmoke(SceneObject& parent, float size, Color color) {
 
 void AddHealing(SceneObject& root) {
     AddEmitter(root, {.duration = 0.7f, .rate = 16, .shape = EmissionShape::Ring, .radius = 0.65f, .lifetime = 1,
-                      .speed = {1.4f, 2.2f}, .size = {0.18f, 0.28f}, .color = kHealColor, .worldSpace = false,
+                      .speed = {1.4f, 2.2f}, .size = {0.22f, 0.34f}, .color = kHealColor, .worldSpace = false,
                       .mesh = CrossMesh()}, kUp * 0.3f);
     AddOpeningSound(root, SoundId::Heal, 25, 0.7f);
 }
 
 ParticleEmitter& AddFire(SceneObject& parent, float size) {
     return AddEmitter(parent, {.loop = true, .rate = 22, .radius = size * 0.4f, .lifetime = {0.4f, 0.7f},
-                               .speed = {size * 1.5f, size * 2.8f}, .size = {size * 0.35f, size * 0.55f}, .growth = 0.2f,
-                               .color = kFlameColor, .endColor = kEmberColor, .look = ParticleLook::Disc,
-                               .streak = 0.08f}, {}, kUpwards);
+                               .speed = {size * 1.5f, size * 2.8f}, .size = {size * 0.45f, size * 0.7f}, .growth = 0.5f,
+                               .color = kFlameColor, .endColor = kEmberColor, .mesh = FlameMesh(), .unlit = true}, {}, kUpwards);
 }
 // clang-format on
 

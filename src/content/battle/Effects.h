@@ -7,9 +7,9 @@ namespace qv::content {
 
 /// Effects that play once, with their sound. They stand upright however they are placed.
 enum class Effect {
-    SmallExplosion, ///< About 4 units across.
-    Explosion,      ///< About 8.
-    BigExplosion,   ///< About 16.
+    SmallExplosion, ///< About 5 units across.
+    Explosion,      ///< About 10.
+    BigExplosion,   ///< About 17.
     Dust,           ///< Something heavy has landed.
     Splinters,      ///< Something wooden has broken.
     Rubble,         ///< Something of stone or metal has broken.

@@ -80,10 +80,10 @@ void AddBeam(WeaponViewEffect& effect, Color color) {
 void AddGunfire(WeaponViewEffect& effect, const Gunfire& gun) {
     SceneObject& root = effect.Object();
     effect.m_particles = {
-        AddPerShot(root, 1, {.lifetime = 0.05f, .size = {gun.flashSize * 0.8f, gun.flashSize * 1.2f}, .spin = 1,
+        AddPerShot(root, 1, {.lifetime = 0.05f, .size = {gun.flashSize * 0.7f, gun.flashSize}, .spin = 1,
                              .color = gun.color, .fadeOut = false, .worldSpace = false, .look = ParticleLook::Star},
                    kForward * gun.flashSize * 0.25f),
-        AddPerShot(root, 1, {.lifetime = 0.05f, .size = gun.flashSize * 0.6f, .color = kFlashColor, .fadeOut = false,
+        AddPerShot(root, 1, {.lifetime = 0.05f, .size = gun.flashSize * 0.4f, .color = kFlashColor, .fadeOut = false,
                              .worldSpace = false, .additive = true}, kForward * gun.flashSize * 0.2f),
     };
     effect.m_bullets = {AddPerShot(root, gun.pellets, {.coneAngle = gun.pellets > 1 ? 2.5f : 0, .speed = 130,
@@ -99,7 +99,7 @@ void AddFlameJet(WeaponViewEffect& effect, Color hot, Color cool) {
     // The jet is a stream, so it is the range alone that is set from outside.
     ParticleEmitter& jet = AddEmitter(root, {.loop = true, .rate = 55, .coneAngle = 3.5f, .speed = {19, 24},
                                              .size = {0.12f, 0.2f}, .growth = 11, .spin = {-240, 240}, .color = hot,
-                                             .endColor = cool, .gravity = -2, .mesh = PuffMesh()});
+                                             .endColor = cool, .gravity = -2, .mesh = FlameMesh(), .unlit = true});
     jet.settings.lifetimeScale = 0.6f;
     effect.m_bullets = {jet};
     effect.m_particles = {jet, AddEmitter(root, {.loop = true, .rate = 30, .lifetime = 0.08f, .speed = 6, .size = 0.25f,
@@ -108,7 +108,7 @@ void AddFlameJet(WeaponViewEffect& effect, Color hot, Color cool) {
 }
 
 void AddLaunch(SceneObject& root, SoundId sound) {
-    AddEmitter(root, {.duration = 0.1f, .bursts = {{1}}, .lifetime = 0.1f, .size = 1.1f, .spin = 1, .color = kFlameColor,
+    AddEmitter(root, {.duration = 0.1f, .bursts = {{1}}, .lifetime = 0.1f, .size = 0.8f, .spin = 1, .color = kFlameColor,
                       .worldSpace = false, .look = ParticleLook::Star}, kForward * 0.3f);
     AddEmitter(root, {.duration = 0.1f, .bursts = {{6}}, .coneAngle = 40, .lifetime = {0.4f, 0.7f}, .speed = {2, 5},
                       .size = {0.12f, 0.2f}, .growth = 2.5f, .gravity = -1, .drag = 4, .mesh = PuffMesh()});

@@ -5,7 +5,6 @@
 #include "content/models/Palette.h"
 #include "gameplay/battle/Factory.h"
 #include "gameplay/battle/InteractorView.h"
-#include "rendering/effects/MotionEffects.h"
 
 namespace qv::content {
 
@@ -15,16 +14,19 @@ namespace {
 
 constexpr Color kShieldColor = Color::Hex(0x6FD8FF);
 
-/// Arcs of light that circle the avatar. A closed bubble would fill the view of whoever stands in it.
-void AddShieldArcs(SceneObject& root) {
-    const MeshPtr mesh =
-        SharedMesh("Shield arcs", [] { return ToMesh(Model().Panel({0, 0, 0.72f}, {0.5f, 0.07f}, kWhite).Around(5)); });
-    const MaterialPtr material = Material::Transparent(kShieldColor.WithAlpha(0.65f));
-    for (const float height : {0.15f, 0.6f, 1.05f}) {
-        SceneObject& ring = root.AddChild("Arcs", kUp * height);
-        ring.Add<MeshRenderer>(mesh, material).castsShadows = false;
-        ring.Add<Utils::ConstRotation>(0.0f, height == 0.6f ? -160.0f : 160.0f, 0.0f);
-    }
+MeshPtr MakeShieldMesh() {
+    constexpr float kRadius = 0.75f;
+    constexpr float kHeight = 1.5f;
+    MeshData data = ToMeshData(Model().Cylinder({}, kUp * kHeight, kRadius, kWhite, 12).Open(kUp).Open(-kUp));
+    for (Vertex& vertex : data.vertices)
+        vertex.color = kShieldColor.WithAlpha(0.45f * (1 - vertex.position.y / kHeight));
+    data.Append(ToMeshData(Model().Ring(kUp * 0.04f, kRadius, 0.05f, kShieldColor, 12)), mat4(1));
+    return Mesh::Create(std::move(data));
+}
+
+/// A wall of light that fades out below the eyes. A closed bubble would tint the whole view of whoever stands in it.
+void AddShield(SceneObject& root) {
+    root.Add<MeshRenderer>(SharedMesh("Shield", MakeShieldMesh), Material::Transparent()).castsShadows = false;
 }
 
 void AddRoots(SceneObject& root) {
@@ -34,8 +36,8 @@ void AddRoots(SceneObject& root) {
 
 // clang-format off
 void AddAura(SceneObject& root, Color color, MeshPtr mesh = {}) {
-    AddEmitter(root, {.loop = true, .rate = 8, .shape = EmissionShape::Ring, .radius = 0.55f, .lifetime = 0.9f,
-                      .speed = {1.2f, 1.8f}, .size = mesh ? 0.18f : 0.07f, .color = color, .worldSpace = false,
+    AddEmitter(root, {.loop = true, .rate = 12, .shape = EmissionShape::Ring, .radius = 0.55f, .lifetime = 0.9f,
+                      .speed = {1.2f, 1.8f}, .size = mesh ? 0.24f : 0.1f, .color = color, .worldSpace = false,
                       .look = ParticleLook::Disc, .streak = 0.15f, .mesh = mesh}, kUp * 0.2f).maxDistance = 50;
 }
 
@@ -60,7 +62,7 @@ InteractorView& AddView(SceneObject& root) {
 
 // Plain damage, row 1, shows through the hit effects alone.
 const InteractorRow kInteractors[] = {
-    {2,  "Shield",      AddView<ShieldInteractorView>,      {},              [](SceneObject& o) { AddShieldArcs(o); AddOpeningSound(o, SoundId::Shield, 25); }},
+    {2,  "Shield",      AddView<ShieldInteractorView>,      {},              [](SceneObject& o) { AddShield(o); AddOpeningSound(o, SoundId::Shield, 25); }},
     {3,  "Speed",       AddView<InteractorModuleMoveSpeed>, {},              [](SceneObject& o) { AddAura(o, palette::kIce); }},
     {4,  "Health",      AddView,                            Effect::Heal,    nullptr},
     {5,  "Revival",     AddView,                            Effect::Sparkle, nullptr},
@@ -91,7 +93,7 @@ void BuildInteractor(SceneObject& root, const InteractorRow& row) {
 void AddInteractorTable(Factory& factory) {
     for (const InteractorRow& row : kInteractors)
         EntryFor(factory.m_interactors, row.id) = {row.name, [&row](SceneObject& root) { BuildInteractor(root, row); }};
-    factory.m_respShieldEffect = {"Respawn shield", AddShieldArcs};
+    factory.m_respShieldEffect = {"Respawn shield", AddShield};
 }
 
 } // namespace qv::content

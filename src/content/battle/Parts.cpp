@@ -14,6 +14,15 @@ MeshPtr PuffMesh() {
     return SharedMesh("Puff", [] { return ToMesh(Model().Sphere({}, 0.5f, kWhite, 6)); });
 }
 
+MeshPtr FlameMesh() {
+    return SharedMesh("Flame", [] {
+        MeshData data = PuffMesh()->Data();
+        for (Vertex& vertex : data.vertices)
+            vertex.color = Lerp(Color{1, 0.7f, 0.5f}, kWhite, vertex.normal.y * 0.5f + 0.6f);
+        return Mesh::Create(std::move(data));
+    });
+}
+
 MeshPtr ChipMesh() {
     return SharedMesh("Chip", [] { return ToMesh(Model().Cone({0, -0.4f, 0}, {0, 0.6f, 0}, 0.5f, kWhite, 3)); });
 }

@@ -20,6 +20,8 @@ inline const vec3 kUpwards{-90, 0, 0};
 ParticleEmitter& AddEmitter(SceneObject& parent, ParticleSettings settings, vec3 position = {}, vec3 euler = {});
 /// Small solid shapes for particles. Being opaque, they cost far less to draw than soft ones.
 MeshPtr PuffMesh();
+/// A puff with warm facets of its own, to be drawn unlit.
+MeshPtr FlameMesh();
 MeshPtr ChipMesh();
 MeshPtr CrossMesh();
 

@@ -10,13 +10,18 @@
 namespace qv::content {
 namespace {
 
-/// Where the waist would be, seen from the first-person camera.
-const vec3 kWaistInView{-0.06f, -0.7f, 0.36f};
+// Where the waist would be, seen from the first-person camera. A zoom would make the gun fill the view.
+const vec3 kWaistBehindGun{-0.02f, -0.8f, 0.55f};
+const vec3 kWaistBehindScope{-0.02f, -1.05f, 0.3f};
+const vec3 kWaistBehindHands{0, -0.62f, 0.55f};
+constexpr float kUnzoomedView = 60;
 /// From a fist to its elbow, for the right arm.
 const vec3 kTowardsElbow{0.3f, -0.62f, -0.72f};
 constexpr float kForearmLength = 0.3f;
 constexpr float kForearmScale = 0.8f;
 constexpr float kSleeveLength = 0.28f;
+/// So that the arm always reaches the edge of the view.
+constexpr float kSleeveStretch = 3;
 /// A blow is traced from the chest, wherever the swing has the weapon.
 const vec3 kStrikeOrigin{0, 1.35f, 0.3f};
 /// In degrees. More would twist the gun out of the other hand.
@@ -43,7 +48,7 @@ void WeaponHold::WhenCreated() {
     m_forearms->SetActive(false);
     const auto build = [this](Model& arm) {
         const Outfit outfit = MakeOutfit(m_vehicleId);
-        arm.Add(outfit.forearm, kUp * kForearmLength).Add(outfit.upperArm, kUp * (kForearmLength + kSleeveLength));
+        arm.Add(outfit.forearm, kUp * kForearmLength).Add(outfit.upperArm, kUp * (kForearmLength + kSleeveLength * kSleeveStretch), {}, {1, kSleeveStretch, 1});
     };
     for (const char* name : {"Right", "Left"}) {
         SceneObject& forearm = m_forearms->AddChild(name);
@@ -63,15 +68,16 @@ void WeaponHold::LateFrame() {
     if (!armed)
         return;
 
+    const bool holdsGun = IsGun(WeaponPose(weapon->AnimationItemId()));
     const SceneObject& eye = camera->Object();
     const SceneObject& hand = *m_grip->Parent();
-    const Placement space = HandSpace(eye);
+    const Placement space = HandSpace(*camera, holdsGun);
     const vec3 grip = space.position + space.rotation * hand.LocalPosition();
     // The player has aimed through the camera as it was a frame ago; only the distance is taken from that.
     const vec3 target = eye.Position() + eye.Forward() * glm::distance(eye.Position(), weapon->RayTargetPoint());
 
     quat heading = space.rotation;
-    if (IsGun(WeaponPose(weapon->AnimationItemId())))
+    if (holdsGun)
         heading = Approach(heading, Facing(target - grip), kMostGripTurn);
     m_grip->Place(grip, heading * hand.LocalRotation() * m_gripRotation);
     AimMuzzle(*weapon, target);
@@ -82,9 +88,11 @@ void WeaponHold::LateFrame() {
     }
 }
 
-WeaponHold::Placement WeaponHold::HandSpace(const SceneObject& eye) const {
-    if (m_player->FPSCamMode())
-        return {eye.ToWorld(kWaistInView), eye.Rotation()};
+WeaponHold::Placement WeaponHold::HandSpace(const Camera& camera, bool holdsGun) const {
+    if (m_player->FPSCamMode()) {
+        const vec3 waist = camera.fieldOfView < kUnzoomedView ? kWaistBehindScope : holdsGun ? kWaistBehindGun : kWaistBehindHands;
+        return {camera.Object().ToWorld(waist), camera.Object().Rotation()};
+    }
     const SceneObject& spine = *m_leftHand->Parent();
     return {spine.Position(), spine.Rotation()};
 }

@@ -23,7 +23,7 @@ private:
     void LateFrame() override;
 
     /// What the animation places the hands in, or what stands in for it before the camera.
-    Placement HandSpace(const SceneObject& eye) const;
+    Placement HandSpace(const Camera& camera, bool holdsGun) const;
     void ShowForearm(SceneObject& forearm, const Placement& space, const SceneObject& hand, float side) const;
     void AimMuzzle(WeaponController& weapon, vec3 target) const;
 

@@ -87,10 +87,12 @@ void BaseVehicleMovement::Update() {
         const vec3 motion = CalcMotion();
         m_stayOnStair = false;
         m_characterController->Move(motion);
+        m_currSpeed = m_characterController->Velocity();
     } else {
         object.SetPosition(m_serverPos);
+        // The capsule still has the speed it was last seen at, and the footsteps would never stop.
+        m_currSpeed = m_serverMoveDir * m_requestMove * m_itemView->MoveSpeed();
     }
-    m_currSpeed = m_characterController->Velocity();
 }
 
 vec3 BaseVehicleMovement::CalcMotion() {

@@ -39,6 +39,7 @@ struct Materials {
     MaterialPtr covering = Material::Transparent(kWhite, looks);
     MaterialPtr glowing = Material::Additive(kWhite, looks);
     MaterialPtr solidMesh = Material::Lit();
+    MaterialPtr brightMesh = Material::Unlit();
     MaterialPtr glowingMesh = Material::Additive();
 
     // Fire is drawn last, so that it shines through its own smoke.
@@ -53,6 +54,8 @@ RunLocal<Materials> s_materials;
 } // namespace
 
 const MaterialPtr& ParticleMaterial(const ParticleSettings& settings) {
+    if (settings.mesh && settings.unlit)
+        return s_materials->brightMesh;
     if (settings.mesh)
         return settings.additive ? s_materials->glowingMesh : s_materials->solidMesh;
     return settings.additive ? s_materials->glowing : s_materials->covering;

@@ -87,6 +87,8 @@ struct ParticleSettings {
     /// Draws this small mesh, scaled by the size and turned by the particle's rotation, instead of a flat shape.
     /// Unless additive it is lit and opaque, and fades by shrinking.
     std::shared_ptr<const Mesh> mesh{};
+    /// An opaque mesh shows its colours as they are, as a flame does.
+    bool unlit = false;
 };
 
 /// In world space or the emitter's, as `worldSpace` says.
