@@ -18,6 +18,8 @@ namespace {
 
 using LevelObjects::Bullet;
 
+constexpr float kMineReach = 0.7f;
+
 enum class Round { Rocket, Grenade, Shell, Mine };
 
 struct Explosive {
@@ -77,12 +79,6 @@ void AddThrownBody(Bullet& bullet) {
     bounce.m_collisionMask = Layers::kScenery;
 }
 
-/// Only a simulated body hears of a touch, so the mine has one; it floats just clear of the ground.
-void AddMineBody(SceneObject& root) {
-    root.Add<SphereCollider>(0.3f, kUp * 0.35f);
-    root.Add<RigidBody>(RigidBody::Properties{.mass = 50, .useGravity = false, .drag = 1, .spinDrag = 1});
-}
-
 void BuildExplosive(SceneObject& root, const Explosive& row) {
     Bullet& bullet = AddBulletView(root);
     ShowRound(bullet, row.id);
@@ -92,7 +88,7 @@ void BuildExplosive(SceneObject& root, const Explosive& row) {
     if (row.round == Round::Rocket)
         AddRocketMotor(bullet);
     else if (row.round == Round::Mine)
-        AddMineBody(root);
+        root.Add<SphereCollider>(kMineReach).SetTrigger(true);
     else
         AddThrownBody(bullet);
 }

@@ -79,7 +79,7 @@ void SetUpProjectile(WeaponController& weapon, const WeaponDesign& design) {
     weapon.m_shootType = EWeaponShootType::BULLET;
     weapon.m_lockAttackToFirstBullet = windsUp;
     weapon.m_forwardFromCamera = design.kind == WeaponKind::Grenade;
-    weapon.m_oneShoot = !shouldered;
+    weapon.m_oneShoot = !shouldered && !design.IsWorn();
     if (weapon.m_oneShoot)
         weapon.m_waitAnimationTime = windsUp ? kThrowTime : kHandlingTime;
     if (design.kind == WeaponKind::Launcher)

@@ -189,8 +189,8 @@ void Player::Item_SetProperty(Net::Item& item) {
     ChangeVehicle();
     if (item.Property().contains("team"))
         ChangeTeam();
-    ApplyProperty("move_speed");
-    ApplyProperty("damage_mult");
+    for (const char* name : {"move_speed", "damage_mult", "parId"})
+        ApplyProperty(name);
     UpdateHpView();
 }
 

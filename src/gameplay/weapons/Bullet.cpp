@@ -181,6 +181,12 @@ void Bullet::OnCollision(const Collision& collision) {
     OnHit(*collision.collider, collision.point);
 }
 
+// A mine has a trigger for its body, since a walking avatar stops just short of anything solid.
+void Bullet::WhenTriggerEntered(Collider& other) {
+    if (m_bullet && GetKind() == Kind::Mine)
+        OnHit(other, Object().Position());
+}
+
 void Bullet::OnHit(const Collider& collider, vec3 point) {
     if (!m_bullet || (GetTrajectory() == Trajectory::Grenade && !m_destroyOnCollision))
         return;

@@ -45,6 +45,7 @@ private:
     void OnAttachItem() override;
     void OnDetachItem() override;
     void OnCollision(const Collision& collision) override;
+    void WhenTriggerEntered(Collider& other) override;
     void OnAwakeFromPool(bool awake);
 
     Kind GetKind() const { return Kind(m_bullet->DbRecord().bullet_type_id->Value()); }

@@ -1,0 +1,454 @@
+#include "content/lighting/ShadowArea.h"
+#include "content/models/ModelMesh.h"
+#include "content/models/Parachutes.h"
+#include "content/models/character/Hats.h"
+#include "gameplay/Layers.h"
+#include "gameplay/app/LocalStorage.h"
+#include "gameplay/avatars/Camera3d.h"
+#include "gameplay/avatars/TankView.h"
+#include "gameplay/battle/Game.h"
+#include "gameplay/battle/InteractorView.h"
+#include "gameplay/battle/LevelWeapon.h"
+#include "gameplay/rules/Aircraft.h"
+#include "gameplay/weapons/WeaponController.h"
+#include "netclient/game/GameOperations.h"
+#include "platform/graphics/Camera.h"
+#include "platform/input/NamedInputs.h"
+#include "support/BattleTest.h"
+#include "support/PhysicsScene.h"
+
+namespace qv {
+namespace {
+
+namespace Op = MMO::Common::Operations;
+
+class AvatarTest : public BattleTest {
+public:
+    ~AvatarTest() override { EXPECT_EQ(log.Errors(), ""); }
+
+    vec3 MyPosition() const { return Me().Object().Position(); }
+    float Pitch() const { return AngleDelta(0, CameraObject().Euler().x); }
+    static void PushStick(vec2 stick) { NamedInputs::Set("move", {stick, 0, 0}); }
+    /// As a button does, which writes its input in every frame.
+    void Hold(const char* button, double seconds) {
+        for (double passed = 0; passed < seconds - 1e-4; passed += kFrameTime) {
+            NamedInputs::Set(button, {1, 0, 0, 0});
+            Play(kFrameTime);
+        }
+    }
+    void Drag(vec2 degrees) {
+        NamedInputs::SetLookDelta(degrees / (0.3f * GameSettings::GetCameraSens()));
+        Play(kFrameTime);
+    }
+};
+
+TEST_F(AvatarTest, WalksWhereTheCameraFacesAndReportsOnChangeAndOnceASecond) {
+    Enter();
+    Drag({90, 0});
+    Play(1);
+    server.ForgetRequests();
+    Play(1.5);
+    EXPECT_EQ(server.Count<Op::Move>(), 0) << "standing still";
+
+    PushStick({0, 0.3f});
+    Play(kFrameTime);
+    ASSERT_EQ(server.Count<Op::Move>(), 1);
+    EXPECT_NEAR(server.Last<Op::Move>().MovePower(), 0.6f, 0.01f);
+    EXPECT_NEAR(server.Last<Op::Move>().m_rotation, kPi / 2, 0.01f);
+    Play(2.48);
+    EXPECT_EQ(server.Count<Op::Move>(), 3);
+    EXPECT_THAT(MyPosition(), IsAt({15, 0, 0}, 0.1f));
+    EXPECT_EQ(Me().View()->m_animator->CurrentState(), "Run");
+
+    PushStick({});
+    Play(kFrameTime);
+    EXPECT_EQ(server.Last<Op::Move>().MovePower(), 0);
+    EXPECT_THAT(server.AvatarOf(kPlayer).position, IsAt(MyPosition()));
+}
+
+TEST_F(AvatarTest, SprintsStraightAheadWithTheWeaponPutAway) {
+    Enter();
+    const WeaponController& rifle = Wield(14);
+    PushStick({1, 0});
+    HoldTrigger(true);
+    Hold("sprint", 1);
+    EXPECT_THAT(MyPosition(), IsAt({0, 0, 10}, 0.1f));
+    EXPECT_FALSE(rifle.IsEquipped());
+    EXPECT_EQ(server.Count<Op::TryAttack>(), 0);
+
+    Play(0.1);
+    EXPECT_TRUE(rifle.IsEquipped());
+    EXPECT_GT(server.Count<Op::TryAttack>(), 0);
+}
+
+TEST_F(AvatarTest, JumpsOnlyFromTheGroundAndReportsTenTimesASecondInTheAir) {
+    Enter();
+    Wield(14);
+    server.ForgetRequests();
+    Hold("jump", 0.1);
+    HoldTrigger(true);
+    Hold("jump", 0.32);
+    EXPECT_NEAR(MyPosition().y, 1.55f, 0.1f);
+    Play(0.3);
+    EXPECT_EQ(server.Count<Op::Cl2Sv_Jump>(), 1);
+    EXPECT_NEAR(server.Count<Op::Move>(), 7, 1);
+    EXPECT_EQ(server.Count<Op::TryAttack>(), 0) << "no fire in the air";
+    Play(0.4);
+    EXPECT_NEAR(MyPosition().y, 0, 0.05f);
+}
+
+TEST_F(AvatarTest, ClimbsWhatIsOnTheStairLayerAndIsStoppedByAWall) {
+    Enter();
+    SceneObject& block = AddBlock({0, 2, 13}, {4, 4, 20}).Object();
+    PushStick({0, 1});
+    Play(1);
+    EXPECT_THAT(MyPosition(), IsAt({0, 0, 2.6f}, 0.1f));
+
+    block.SetLayer(Layers::kStairs);
+    Play(0.5);
+    EXPECT_NEAR(MyPosition().y, 3, 0.25f);
+    block.SetLayer(Layers::kDefault);
+    AddBlock({0, 2, 3.1f}, {4, 4, 0.4f}).Object().SetLayer(Layers::kStairs);
+    EXPECT_TRUE(PlayUntil([&] { return MyPosition().z > 6; }, 3));
+    EXPECT_NEAR(MyPosition().y, 4, 0.1f);
+}
+
+TEST_F(AvatarTest, ReportsItsLookAtMostFiveTimesASecondAndEndsOnTheLatest) {
+    Enter();
+    Play(0.5);
+    server.ForgetRequests();
+    for (int frame = 0; frame < 100; ++frame)
+        Drag({1, 0});
+    EXPECT_NEAR(server.Count<Op::LookToPoint>(), 10, 1);
+    Play(0.3);
+    const auto look = server.Last<Op::LookToPoint>();
+    EXPECT_THAT(vec3(look.m_fTargetPosX, look.m_fTargetPosY, look.m_fTargetPosZ), IsAt(CameraObject().Forward(), 0.011f));
+}
+
+TEST_F(AvatarTest, CameraKeepsItsPitchLimitsForAnyDragAndStaysOutOfWalls) {
+    Enter();
+    for (const auto& [drag, pitch] : {std::pair{30.0f, -10}, {170.0f, -60}, {-250.0f, 80}, {-700.0f, 80}, {80.0f, 0}}) {
+        Drag({0, drag});
+        EXPECT_NEAR(Pitch(), pitch, 0.1f) << drag;
+        EXPECT_NEAR(AngleDelta(0, CameraObject().Euler().y), 0, 0.1f) << drag;
+    }
+    EXPECT_THAT(CameraObject().Position(), IsAt({0.74f, 2.3f, -3.48f}, 0.05f));
+
+    AddBlock({1, 2, 0}, {1, 4, 10});
+    AddBlock({0, 2, -2.5f}, {10, 4, 1});
+    Step();
+    EXPECT_THAT(CameraObject().Position(), IsAt({0.25f, 2.3f, -1.3f}, 0.05f));
+}
+
+TEST_F(AvatarTest, FirstPersonHidesTheBodyAndZoomsByTheScope) {
+    Enter();
+    const Camera& camera = *Me().Camera3d()->Camera();
+    for (const auto& [weaponId, fieldOfView] : {std::pair{14, 60}, {45, 45}, {49, 30}, {35, 20}}) {
+        Wield(weaponId);
+        EXPECT_TRUE(Me().OnChangeViewMode());
+        Step(3);
+        EXPECT_EQ(camera.fieldOfView, fieldOfView);
+        EXPECT_THAT(camera.Object().Position(), IsAt({0, 1.8f, 0}, 0.05f));
+        EXPECT_FALSE(Me().View()->IsVisible());
+
+        EXPECT_FALSE(Me().OnChangeViewMode());
+        Step(3);
+        EXPECT_EQ(camera.fieldOfView, 60);
+        EXPECT_TRUE(Me().View()->IsVisible());
+    }
+}
+
+TEST_F(AvatarTest, DiesHidesAndRespawnsWithAShieldAndItsMeleeWeapon) {
+    server.GiveWeapon(kPlayer, int(ESlotType::MELEE), 16);
+    Enter();
+    Wield(14);
+    int deaths = 0;
+    Game::Instance().OnLocalPlayerDeath.Add([&] { ++deaths; });
+    server.Hurt(kPlayer, 100);
+    Sync();
+    EXPECT_EQ(Me().HpProgress(), 0.75f);
+
+    HoldTrigger(true);
+    Play(0.1);
+    server.Kill(kPlayer);
+    Sync();
+    server.ForgetRequests();
+    PushStick({0, 1});
+    Play(0.5);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(Me().View()->m_animator->CurrentState(), "Death");
+    EXPECT_EQ(server.Count<Op::TryAttack>() + server.Count<Op::Move>(), 0);
+
+    PushStick({});
+    server.SetState(kPlayer, EItemStates::Hide);
+    Skip(5);
+    EXPECT_FALSE(Me().View()->IsVisible());
+    EXPECT_EQ(Me().ActiveWeapon(), nullptr);
+
+    server.Teleport(kPlayer, {30, 0, 40});
+    server.Spawn(kPlayer);
+    Play(0.2);
+    EXPECT_THAT(MyPosition(), IsAt({30, 0, 40}, 0.05f));
+    EXPECT_TRUE(Me().View()->IsVisible());
+    EXPECT_EQ(Me().ActiveWeapon()->Id(), 16);
+    EXPECT_EQ(Me().HpProgress(), 1);
+    EXPECT_TRUE(Me().Object().FindChild("Respawn shield"));
+    Skip(5);
+    EXPECT_FALSE(Me().Object().FindChild("Respawn shield"));
+
+    server.SetProperties(kPlayer, {{"hp.max", 0}, {"hp", 5}});
+    Sync();
+    EXPECT_EQ(Me().HpProgress(), 0);
+}
+
+TEST_F(AvatarTest, WearsTheOutfitHatAndParachuteThatTheServerNames) {
+    const auto hat = std::ranges::find(content::HatDesigns(), content::HatDesign::Hair, &content::HatDesign::covers);
+    LocalStorage::Instance().m_hatId = hat->id;
+    LocalStorage::Instance().m_parachuteId = 12;
+    const int other = server.AddAvatar("Other", {0, 0, 8}, {{"vehicleId", 9}, {"hatId", hat->id}, {"parId", 12}});
+    const int stranger = server.AddAvatar("Stranger", {2, 0, 8}, {{"vehicleId", 999}, {"hatId", 999}, {"parId", 999}});
+    server.GiveWeapon(other, int(ESlotType::ARMOR_HEAD), 34);
+    Enter();
+
+    const auto pattern = [](const LevelObjects::ItemView& avatar) {
+        return avatar.m_parachute->Get<Renderer>()->GetMaterial()->GetTexture("_MainTex");
+    };
+    for (const LevelObjects::ItemView* avatar : std::initializer_list<LevelObjects::ItemView*>{&Me(), &Other(other)}) {
+        EXPECT_TRUE(avatar->View()->IsOwerrideVisual(ESlotType::ARMOR_HEAD));
+        EXPECT_FALSE(avatar->View()->m_defaultHats[0]->Object().IsActive());
+        EXPECT_TRUE(avatar->View()->m_defaultHats[1]->Object().IsActive()) << "the mask stays";
+        EXPECT_EQ(pattern(*avatar), content::ParachuteTexture(12));
+    }
+    EXPECT_EQ(Other(other).View()->Object().Name(), "Vehicle 9");
+    EXPECT_EQ(Other(other).WeaponControllers()[int(ESlotType::ARMOR_HEAD)]->View(), nullptr) << "no helmet under a hat";
+    EXPECT_EQ(Other(stranger).View()->Object().Name(), "Vehicle 0");
+    EXPECT_EQ(pattern(Other(stranger)), content::ParachuteTexture(0));
+
+    server.SetProperties(kPlayer, {{"vehicleId", 44}, {"hatId", 0}});
+    Play(0.1);
+    EXPECT_EQ(Me().Object().GetAllInChildren<TankView>().size(), 1u);
+    EXPECT_EQ(Me().View()->Object().Name(), "Vehicle 44");
+    EXPECT_TRUE(Me().View()->m_defaultHats[0]->Object().IsActive());
+}
+
+TEST_F(AvatarTest, RemoteAvatarGlidesToANearPlaceAndSnapsToAFarOne) {
+    const int id = server.AddAvatar("Runner", {0, 0, 15});
+    Enter();
+    const SceneObject& runner = Other(id).Object();
+    EXPECT_THAT(runner.Position(), IsAt({0, 0, 15}, 0.05f));
+
+    server.MoveAvatar(id, {3.9f, 0, 15}, 0.2f);
+    Sync();
+    EXPECT_NEAR(runner.Position().x, 0, 0.01f);
+    float last = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        Step();
+        ASSERT_THAT(runner.Position().x - std::exchange(last, runner.Position().x), testing::AllOf(testing::Gt(0), testing::Lt(0.15f)));
+    }
+    EXPECT_NEAR(last, 3.9f + 2 * 3, 0.3f) << "it has nearly caught up with the server's path";
+
+    server.MoveAvatar(id, {last - 4.2f, 0, 15}, 0);
+    Sync();
+    EXPECT_NEAR(runner.Position().x, last - 4.2f, 0.01f);
+
+    server.LookAt(id, -kRight);
+    server.Jump(id);
+    Play(0.4);
+    EXPECT_GT(runner.Position().y, 1);
+    EXPECT_THAT(runner.Forward(), IsAt(-kRight, 0.05f));
+}
+
+TEST_F(AvatarTest, RemoteAvatarOutOfSightIsPutWhereTheServerSaysAndFallsSilentWhenItStops) {
+    const int id = server.AddAvatar("Runner", {0, 0, 15});
+    Enter();
+    server.MoveAvatar(id, {1, 0, 15});
+    Play(0.2);
+    Drag({180, 0});
+    Play(0.1);
+    server.MoveAvatar(id, {2, 0, 15}, 0);
+    Play(0.1);
+    EXPECT_THAT(Other(id).Object().Position(), IsAt({2, 0, 15}));
+    EXPECT_EQ(Other(id).MovementCtrl()->CurrSpeed(), vec3(0));
+
+    const Handle<SceneObject> object = Other(id).Object();
+    server.Remove(id);
+    Play(0.1);
+    EXPECT_FALSE(object);
+}
+
+TEST_F(AvatarTest, OnlyATeamMateKeepsALabelAndASecondPropertySetAddsNothing) {
+    struct Label : AvatarLabel {
+        void SetAnchore(Handle<SceneObject>) override {}
+        void SetName(const std::string& text) override { name = text; }
+        void SetIsEnemy(bool) override {}
+        void SetHpProgress(float fraction) override { hp = fraction; }
+        void OnShowEmoji(const std::string& tag) override { emoji = tag; }
+        std::string name, emoji;
+        float hp = -1;
+    };
+    const int mate = server.AddAvatar("Mate", {0, 0, 8}, {{"team", 1}});
+    const int enemy = server.AddAvatar("Enemy", {3, 0, 8});
+    Enter();
+    Rules().m_lablesRoot = SceneObject::Create("Labels");
+    for (const int id : {mate, enemy, mate}) {
+        Other(id).m_lablePref = {"Label", [](SceneObject& root) { root.Add<Label>(); }};
+        Other(id).Item()->SetProperty.Raise(*Other(id).Item());
+    }
+    server.Hurt(mate, 100);
+    server.ShowEmoji(mate, "smile");
+    Play(0.1);
+
+    const std::vector<Label*> labels = Rules().m_lablesRoot->GetAllInChildren<Label>(SceneObject::Search::All);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(std::tuple(labels[0]->name, labels[0]->hp, labels[0]->emoji), std::tuple("Mate", 0.75f, "smile"));
+    EXPECT_EQ(Other(mate).Object().GetAllInChildren<TankView>().size(), 1u);
+
+    server.Kill(mate);
+    server.Remove(mate);
+    Play(0.1);
+    EXPECT_TRUE(Rules().m_lablesRoot->Children().empty());
+}
+
+TEST_F(AvatarTest, ABotAttacksWhatItCanSeeAtABoundedRate) {
+    const int bot = server.AddAvatar("Bot", {0, 0, 20}, {{"ai", 1}});
+    server.AddAvatar("Far bot", {0, 0, 90}, {{"ai", 1}});
+    Enter();
+    SceneObject& wall = AddBlock({0, 2, 10}, {6, 4, 1}).Object();
+    wall.SetLayer(Layers::kMapCell);
+    AddBlock({0, 2, 23}, {6, 4, 1}).Object().SetLayer(Layers::kMapCell);
+    server.ForgetRequests();
+    Play(1);
+    EXPECT_EQ(server.Count<Op::Cl2Sv_AiRequest>(), 0);
+
+    wall.SetActive(false);
+    Play(2);
+    EXPECT_NEAR(server.Count<Op::Cl2Sv_AiRequest>(), 5, 1);
+    const auto attack = server.Last<Op::Cl2Sv_AiRequest>();
+    EXPECT_EQ(attack.m_itemId, bot);
+    EXPECT_THAT(vec3(attack.m_x, attack.m_y, attack.m_z), IsAt(MyPosition(), 0.05f));
+
+    server.Kill(kPlayer);
+    Sync();
+    server.ForgetRequests();
+    Play(1);
+    EXPECT_EQ(server.Count<Op::Cl2Sv_AiRequest>(), 0);
+}
+
+TEST_F(AvatarTest, ShowsEveryInteractorUntilTheServerTakesItOff) {
+    Enter();
+    for (int row = 0; row <= 17; ++row)
+        server.Send(Events::CreateInteractor(row, 100 + row, std::vector{kPlayer}));
+    Play(0.1);
+    EXPECT_EQ(Me().Object().GetAllInChildren<InteractorView>().size(), 15u);
+    EXPECT_TRUE(Me().Object().FindChild("Burning"));
+
+    server.Send(Events::DestroyInteractor(108));
+    Play(0.1);
+    EXPECT_EQ(Me().Object().GetAllInChildren<InteractorView>().size(), 14u);
+    EXPECT_FALSE(Me().Object().FindChild("Burning"));
+}
+
+TEST_F(AvatarTest, AWeaponLyingInTheLevelIsOnOfferWhileItIsWithinReach) {
+    const int near = server.AddWeapon(35, {1, 0, 0});
+    server.AddWeapon(64, {0, 0, 6});
+    Enter();
+    ASSERT_EQ(Me().ActivePickUpBonuses().size(), 1u);
+    EXPECT_EQ(Me().ActivePickUpBonuses()[0]->Record().id->Value(), 35);
+    server.Remove(near);
+    Sync();
+    EXPECT_EQ(Me().ActivePickUpBonuses().size(), 0u);
+
+    PushStick({0, 1});
+    Play(1);
+    EXPECT_EQ(Me().ActivePickUpBonuses().size(), 1u);
+    Play(1);
+    EXPECT_EQ(Me().ActivePickUpBonuses().size(), 0u);
+}
+
+TEST_F(AvatarTest, AShadowAreaDarkensOnlyTheAvatarInIt) {
+    const int other = server.AddAvatar("Other", {0, 0, 15});
+    Enter();
+    content::AddShadowArea(SceneObject::Create("Porch"), {{-3, 0, -3}, {3, 4, 3}},
+                           content::ToMeshData(content::Model().Box(kUp * 3.0f, {4, 0.2f, 4}, kWhite)));
+    const auto shade = [](const LevelObjects::ItemView& avatar) {
+        return avatar.View()->m_bodyRenderer->GetMaterial()->GetTexture("_GlobalShadowMap");
+    };
+    Play(0.1);
+    EXPECT_TRUE(shade(Me()));
+    EXPECT_FALSE(shade(Other(other)));
+    PushStick({1, 0});
+    Play(1);
+    EXPECT_FALSE(shade(Me()));
+}
+
+class FlightTest : public AvatarTest {
+public:
+    struct Canvas : BattleCanvas {
+        void OnCreatePlayer(LevelObjects::Player&) override {}
+        void OnPlayerDamageInfo(Net::Item*, int, int) override {}
+        void OnShowAirControlls() override { heard += "flight "; }
+        void SetCanJump() override { heard += "zone "; }
+        void OnPressJumpFromAir() override {
+            heard += "jump ";
+            Net::Cl2Sv_SendGameRulesEvent::SendRequest(*Game::Instance().NetGame(), 0, {});
+        }
+        std::string heard;
+    };
+
+    FlightTest() {
+        other = server.AddAvatar("Other", {0, 0, 10});
+        Enter();
+        BoxCollider& zone = AddBlock({0, 30, 0}, {100, 40, 100});
+        zone.SetTrigger(true);
+        zone.Object().SetLayer(Layers::kJumpZone);
+        Rules().m_canvas = canvas = Rules().Object().Add<Canvas>();
+        server.StartFlight({-80, 30, 0}, {80, 30, 0});
+        Play(0.1);
+        aircraft = SceneObject::FindComponent<Aircraft>();
+    }
+
+    int other = 0;
+    Handle<Canvas> canvas;
+    Handle<Aircraft> aircraft;
+};
+
+TEST_F(FlightTest, RidesJumpsGlidesAndLands) {
+    EXPECT_EQ(canvas->heard, "flight ");
+    EXPECT_THAT(Other(other).Object().Position(), IsAt({1000, 200, 0}, 1));
+    EXPECT_TRUE(Other(other).m_parachute->IsActive());
+    EXPECT_NEAR(glm::distance(CameraObject().Position(), MyPosition()), 50, 0.1f);
+
+    ASSERT_TRUE(PlayUntil([&] { return canvas->heard == "flight zone "; }));
+    Play(0.5);
+    EXPECT_THAT(MyPosition(), IsAt(aircraft->m_playerPos->Position()));
+    canvas->OnPressJumpFromAir();
+    Play(0.1);
+    EXPECT_EQ(Me().Object().Parent(), &Rules().Object());
+    EXPECT_TRUE(Me().m_parachute->IsActive());
+    EXPECT_LT(glm::distance(CameraObject().Position(), MyPosition()), 5);
+
+    const vec3 start = MyPosition();
+    EXPECT_THAT(start, IsAt({-36, 29, 0}, 2));
+    PushStick({0, 1});
+    Play(1);
+    EXPECT_THAT(MyPosition() - start, IsAt({0, -0.45f * 9.81f, 12}, 0.1f));
+    EXPECT_EQ(Me().View()->m_animator->CurrentState(), "Parachute");
+
+    PushStick({});
+    ASSERT_TRUE(PlayUntil([&] { return !Me().m_parachute->IsActive(); }));
+    EXPECT_NEAR(MyPosition().y, 0, 0.05f);
+    EXPECT_EQ(canvas->heard, "flight zone jump ");
+}
+
+TEST_F(FlightTest, AsksForTheJumpAtTheZonesEndAndNeverTakesItsPassengerAway) {
+    server.Ignore<Op::Cl2Sv_SendGameRulesEvent>();
+    Skip(6);
+    EXPECT_EQ(canvas->heard, "flight zone jump ");
+    EXPECT_TRUE(Me().Object().IsInside(aircraft->Object()));
+    Skip(20);
+    EXPECT_FALSE(aircraft);
+    EXPECT_EQ(Me().Object().Parent(), &Rules().Object());
+}
+
+} // namespace
+} // namespace qv
