@@ -122,7 +122,8 @@ TEST_F(AvatarTest, ReportsItsLookAtMostFiveTimesASecondAndEndsOnTheLatest) {
     EXPECT_NEAR(server.Count<Op::LookToPoint>(), 10, 1);
     Play(0.3);
     const auto look = server.Last<Op::LookToPoint>();
-    EXPECT_THAT(vec3(look.m_fTargetPosX, look.m_fTargetPosY, look.m_fTargetPosZ), IsAt(CameraObject().Forward(), 0.011f));
+    EXPECT_THAT(vec3(look.m_fTargetPosX, look.m_fTargetPosY, look.m_fTargetPosZ),
+                IsAt(CameraObject().Forward(), 0.011f));
 }
 
 TEST_F(AvatarTest, CameraKeepsItsPitchLimitsForAnyDragAndStaysOutOfWalls) {
@@ -243,7 +244,8 @@ TEST_F(AvatarTest, RemoteAvatarGlidesToANearPlaceAndSnapsToAFarOne) {
     float last = 0;
     for (int frame = 0; frame < 150; ++frame) {
         Step();
-        ASSERT_THAT(runner.Position().x - std::exchange(last, runner.Position().x), testing::AllOf(testing::Gt(0), testing::Lt(0.15f)));
+        ASSERT_THAT(runner.Position().x - std::exchange(last, runner.Position().x),
+                    testing::AllOf(testing::Gt(0), testing::Lt(0.15f)));
     }
     EXPECT_NEAR(last, 3.9f + 2 * 3, 0.3f) << "it has nearly caught up with the server's path";
 

@@ -104,7 +104,7 @@ TEST_F(MapTest, PlainTilesKeepTheirTurnAndBrushesDoNot) {
     map.ReplaceCell(0, 1, road);
     EXPECT_THAT(map.CellAt(0, 1)->Forward(), IsAt(kForward));
 
-    for (const vec3 outside : {vec3(-10, 0, 0), vec3(0, 0, 30), vec3(1e30f), vec3(NAN)})
+    for (const vec3& outside : {vec3(-10, 0, 0), vec3(0, 0, 30), vec3(1e30f), vec3(NAN)})
         map.ReplaceCell(outside, Piece("Stray"));
     EXPECT_FALSE(SceneObject::Find("Stray"));
 }

@@ -228,7 +228,8 @@ using ProfileTest = EngineTest;
 
 TEST_F(ProfileTest, SurvivesARestartWithoutShowingItsAccessIdentifier) {
     LocalStorage& fresh = LocalStorage::Instance();
-    EXPECT_EQ(std::tuple(fresh.m_accessToken, fresh.m_hatId, fresh.m_mechSlots), std::tuple("", -1, std::vector(8, -1)));
+    EXPECT_EQ(std::tuple(fresh.m_accessToken, fresh.m_hatId, fresh.m_mechSlots),
+              std::tuple("", -1, std::vector(8, -1)));
     fresh.m_accessToken = "very-secret-identifier";
     fresh.m_mechSlots = {14, 35};
     fresh.Save();
@@ -244,8 +245,9 @@ TEST_F(ProfileTest, SurvivesARestartWithoutShowingItsAccessIdentifier) {
 }
 
 TEST_F(ProfileTest, TimesAndLevelsAreSpelledOut) {
-    const std::pair<int, const char*> times[] = {{0, "0:00"},       {65, "1:05"},       {600, "10:00"},        {3600, "1:00:00"},
-                                                 {3725, "1:02:05"}, {86405, "1d 0:05"}, {90000, "1d 1:00:00"}};
+    const std::pair<int, const char*> times[] = {{0, "0:00"},          {65, "1:05"},      {600, "10:00"},
+                                                 {3600, "1:00:00"},    {3725, "1:02:05"}, {86405, "1d 0:05"},
+                                                 {90000, "1d 1:00:00"}};
     for (const auto& [seconds, text] : times)
         EXPECT_EQ(Game::Time2Str(seconds), text);
     for (const auto& [xp, level] : {std::pair{-5, 1}, {149, 1}, {150, 2}, {1000, 5}})

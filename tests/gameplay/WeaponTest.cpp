@@ -36,7 +36,9 @@ public:
     WeaponTest() { Skip(10); }
     ~WeaponTest() override { EXPECT_EQ(log.Errors(), ""); }
 
-    int AddTough(vec3 position, int team = 2) { return server.AddAvatar("Tough", position, {{"team", team}, {"hp", 1000000}}); }
+    int AddTough(vec3 position, int team = 2) {
+        return server.AddAvatar("Tough", position, {{"team", team}, {"hp", 1000000}});
+    }
 
     /// Pulls the trigger until the server has been asked for one shot.
     Op::TryAttack::Request Shoot() {
@@ -87,9 +89,9 @@ TEST_F(WeaponTest, ARayReportsTheEnemyAndZoneUnderTheReticle) {
         vec3 aim;
         int target, zone;
     } cases[] = {
-        {"head", {0, 1.65f, 19.73f}, enemy, kHead},   {"body", {0, 0.9f, 19.78f}, enemy, kBody},
-        {"far", {8, 0.9f, 59.78f}, other, kBody},     {"team mate", {-5, 0.9f, 19.78f}, -1, kBody},
-        {"corpse", {-10, 0.3f, 19.8f}, -1, kBody},    {"ground", {3, 0, 12}, -1, 0},
+        {"head", {0, 1.65f, 19.73f}, enemy, kHead}, {"body", {0, 0.9f, 19.78f}, enemy, kBody},
+        {"far", {8, 0.9f, 59.78f}, other, kBody},   {"team mate", {-5, 0.9f, 19.78f}, -1, kBody},
+        {"corpse", {-10, 0.3f, 19.8f}, -1, kBody},  {"ground", {3, 0, 12}, -1, 0},
         {"cover", {9, 1.5f, 8.5f}, -1, 0},
     };
     for (const char* view : {"third person", "first person"}) {

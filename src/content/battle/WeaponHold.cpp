@@ -48,7 +48,8 @@ void WeaponHold::WhenCreated() {
     m_forearms->SetActive(false);
     const auto build = [this](Model& arm) {
         const Outfit outfit = MakeOutfit(m_vehicleId);
-        arm.Add(outfit.forearm, kUp * kForearmLength).Add(outfit.upperArm, kUp * (kForearmLength + kSleeveLength * kSleeveStretch), {}, {1, kSleeveStretch, 1});
+        arm.Add(outfit.forearm, kUp * kForearmLength)
+            .Add(outfit.upperArm, kUp * (kForearmLength + kSleeveLength * kSleeveStretch), {}, {1, kSleeveStretch, 1});
     };
     for (const char* name : {"Right", "Left"}) {
         SceneObject& forearm = m_forearms->AddChild(name);
@@ -90,7 +91,9 @@ void WeaponHold::LateFrame() {
 
 WeaponHold::Placement WeaponHold::HandSpace(const Camera& camera, bool holdsGun) const {
     if (m_player->FPSCamMode()) {
-        const vec3 waist = camera.fieldOfView < kUnzoomedView ? kWaistBehindScope : holdsGun ? kWaistBehindGun : kWaistBehindHands;
+        const vec3 waist = camera.fieldOfView < kUnzoomedView ? kWaistBehindScope
+                           : holdsGun                         ? kWaistBehindGun
+                                                              : kWaistBehindHands;
         return {camera.Object().ToWorld(waist), camera.Object().Rotation()};
     }
     const SceneObject& spine = *m_leftHand->Parent();
