@@ -30,7 +30,7 @@ public:
     void Begin() {
         Enter();
         Me().Camera3d()->Camera()->SetEnabled(false);
-        Skip(5);
+        Skip(10);
     }
 
     /// Adds the next frame to the sheet, with a dot where the reticle is.
@@ -78,6 +78,10 @@ TEST_F(BattleGallery, Guns) {
 
 TEST_F(BattleGallery, OtherWeapons) {
     ShowWeapons({67, 64, 60, 27, 16});
+}
+
+TEST_F(BattleGallery, Gadgets) {
+    ShowWeapons({63, 68, 52, 32});
 }
 
 TEST_F(BattleGallery, Effects) {

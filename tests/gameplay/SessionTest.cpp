@@ -4,6 +4,7 @@
 #include "gameplay/app/RcClient.h"
 #include "gameplay/app/SceneNames.h"
 #include "gameplay/avatars/Camera3d.h"
+#include "gameplay/avatars/TankView.h"
 #include "gameplay/battle/Factory.h"
 #include "gameplay/battle/Game.h"
 #include "gameplay/rules/Modes.h"
@@ -13,6 +14,7 @@
 #include "platform/core/Time.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Lighting.h"
+#include "platform/graphics/Renderer.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/Preferences.h"
 #include "platform/widgets/Image.h"
@@ -222,6 +224,40 @@ TEST_F(SessionTest, TheOwnBaseIsShownInBlueAndAlarmsAtMostEveryFiveSeconds) {
     }
     EXPECT_FLOAT_EQ(rules.m_blueFlagHpView->FillAmount(), 0.7f);
     EXPECT_FLOAT_EQ(rules.m_redFlagHpView->FillAmount(), 0.9f);
+}
+
+TEST_F(SessionTest, TeamSceneryFollowsThePlayersTeam) {
+    Handle<TeamVisibleChange> forFriends, forEnemies;
+    furnish = [&](GameRules&) {
+        for (auto* scenery : {&forFriends, &forEnemies}) {
+            *scenery = SceneObject::Create("Scenery").Add<TeamVisibleChange>();
+            (*scenery)->m_iTeamId = 2;
+            (*scenery)->m_bVisibleIfFriend = true;
+        }
+        forEnemies->m_bVisibleIfEnamy = true;
+    };
+    Enter();
+    for (const int team : {2, 1, 2}) {
+        server.SetProperties(kPlayer, {{"team", team}});
+        Sync();
+        EXPECT_EQ(forFriends->Object().IsActive(), team == 2);
+        EXPECT_EQ(forEnemies->Object().IsActive(), team != 2);
+    }
+}
+
+using FactoryTest = EngineTest;
+
+TEST_F(FactoryTest, AVehicleWithoutATemplateOfItsOwnIsTheFirstInItsSkin) {
+    const std::vector skins{Material::Lit(), Material::Lit(), Material::Lit()};
+    Factory& factory = Factory::Instance();
+    factory.m_tanks.emplace_back("Vehicle", [&](SceneObject& root) {
+        Renderer& body = root.Add<MeshRenderer>();
+        body.SetMaterials(skins);
+        root.Add<TankView>().m_bodyRenderer = body;
+    });
+    SceneObject& stand = SceneObject::Create("Stand");
+    EXPECT_THAT(factory.InstanceTankView(2, stand)->m_bodyRenderer->Materials(), ElementsAre(skins[2]));
+    EXPECT_EQ(factory.InstanceTankView(7, stand)->m_bodyRenderer->Materials(), skins);
 }
 
 using ProfileTest = EngineTest;

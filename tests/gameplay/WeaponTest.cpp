@@ -136,6 +136,21 @@ TEST_F(WeaponTest, ABladeReachesWhoeverStandsCloseAndNoFarther) {
     }
 }
 
+TEST_F(WeaponTest, ALongGunHitsAtPointBlank) {
+    const int enemy = AddTough({0, 0, 5});
+    Enter();
+    Wield(19);
+    for (const char* view : {"third person", "first person"}) {
+        for (const float distance : {0.9f, 1.4f, 2.0f}) {
+            server.Teleport(enemy, {0, 0, distance});
+            Skip(2);
+            AimAt({0, 1.6f, distance});
+            EXPECT_EQ(Shoot().m_itemTargetId, enemy) << view << " at " << distance;
+        }
+        Me().OnChangeViewMode();
+    }
+}
+
 TEST_F(WeaponTest, FiresAtItsRateReloadsAndTellsTheServerOfEachBurst) {
     Enter();
     const WeaponController& smg = Wield(22, 10);

@@ -3,6 +3,7 @@
 #include "content/models/ModelMesh.h"
 #include "content/models/character/CharacterAnimations.h"
 #include "content/models/character/Outfits.h"
+#include "content/models/weapons/WeaponModels.h"
 #include "gameplay/avatars/Camera3d.h"
 #include "gameplay/weapons/WeaponController.h"
 #include "platform/graphics/Camera.h"
@@ -24,6 +25,9 @@ constexpr float kSleeveLength = 0.28f;
 constexpr float kSleeveStretch = 3;
 /// A blow is traced from the chest, wherever the swing has the weapon.
 const vec3 kStrikeOrigin{0, 1.35f, 0.3f};
+constexpr float kMuzzleClearance = 0.7f;
+/// From the shoulder to the tip of the longest gun.
+constexpr float kLongestReach = 2.2f;
 /// In degrees. More would twist the gun out of the other hand.
 constexpr float kMostGripTurn = 14;
 constexpr float kMostMuzzleTurn = 60;
@@ -81,7 +85,7 @@ void WeaponHold::LateFrame() {
     if (holdsGun)
         heading = Approach(heading, Facing(target - grip), kMostGripTurn);
     m_grip->Place(grip, heading * hand.LocalRotation() * m_gripRotation);
-    AimMuzzle(*weapon, target);
+    AimMuzzle(*weapon, target, eye.Forward());
 
     if (m_forearms->IsActive()) {
         ShowForearm(*m_forearms->Children()[0], space, hand, 1);
@@ -106,7 +110,7 @@ void WeaponHold::ShowForearm(SceneObject& forearm, const Placement& space, const
                   space.rotation * Facing(glm::cross(kRight, toElbow), toElbow));
 }
 
-void WeaponHold::AimMuzzle(WeaponController& weapon, vec3 target) const {
+void WeaponHold::AimMuzzle(WeaponController& weapon, vec3 target, vec3 sight) const {
     SceneObject* muzzle = weapon.View() ? weapon.View()->m_bulletSpawnPoint.Get() : nullptr;
     if (!muzzle)
         return;
@@ -114,6 +118,10 @@ void WeaponHold::AimMuzzle(WeaponController& weapon, vec3 target) const {
         muzzle->SetPosition(m_body->ToWorld(kStrikeOrigin));
         muzzle->LookAt(target);
     } else if (IsGun(WeaponPose(weapon.AnimationItemId()))) {
+        // A barrel that has run into someone or something would shoot past it, so the shot starts short of it.
+        muzzle->SetLocalPosition(FindWeaponDesign(weapon.Id())->muzzle);
+        const float overreach = kMuzzleClearance - glm::dot(target - muzzle->Position(), sight);
+        muzzle->SetPosition(muzzle->Position() - sight * glm::clamp(overreach, 0.0f, kLongestReach));
         muzzle->SetRotation(
             Approach(muzzle->Parent()->Rotation(), Facing(target - muzzle->Position()), kMostMuzzleTurn));
     }

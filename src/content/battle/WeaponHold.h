@@ -25,7 +25,7 @@ private:
     /// What the animation places the hands in, or what stands in for it before the camera.
     Placement HandSpace(const Camera& camera, bool holdsGun) const;
     void ShowForearm(SceneObject& forearm, const Placement& space, const SceneObject& hand, float side) const;
-    void AimMuzzle(WeaponController& weapon, vec3 target) const;
+    void AimMuzzle(WeaponController& weapon, vec3 target, vec3 sight) const;
 
     Handle<LevelObjects::Player> m_player;
     Handle<SceneObject> m_body;
