@@ -1,5 +1,6 @@
 #include "content/screens/common/Options.h"
 
+#include "content/hud/HudControls.h"
 #include "content/screens/common/Localized.h"
 #include "content/screens/common/ScreenParts.h"
 
@@ -45,6 +46,7 @@ Ui<CanvasGroup> AddControlsPage(const UiNode& root, OptionsDlg& options) {
     for (const auto& button : {page.close, back})
         button.Hides(page.root).OnClick(&options, &OptionsDlg::OnCloseControlsDlg);
     Localized(page.body.Text("Prompt", "OPTIONS.CONTROL_TYPE")).Top(36).Align(Anchor::Centre);
+    AddControlSchemes(page.body).Fill({0, 48, 0, 0});
     return page.root.Hidden();
 }
 
