@@ -24,7 +24,8 @@ public:
     /// A component on or below a visible widget. Throws when there is none.
     template <class T>
     T& Part(std::string_view query) const {
-        return *Handle(Handle(ui.Find(query))->GetInChildren<T>(SceneObject::Search::All));
+        const Handle<SceneObject> widget = ui.Find(query);
+        return *Handle<T>(widget->GetInChildren<T>(SceneObject::Search::All));
     }
 
     test::ScriptedLobby lobby;

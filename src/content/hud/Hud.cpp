@@ -5,6 +5,7 @@
 #include "content/hud/ResultDialogs.h"
 #include "content/screens/common/Localized.h"
 #include "content/screens/common/Options.h"
+#include "content/screens/common/Translated.h"
 #include "content/sounds/Sounds.h"
 #include "content/ui/Painter.h"
 #include "gameplay/battle/Game.h"
@@ -128,6 +129,7 @@ Ui<> AddSpectating(const UiNode& screen) {
 Ui<> AddBattleMenu(const UiNode& screen, const UiNode& inGame) {
     using UI::BattleMenuDlg;
     const UiDialog dialog = screen.Dialog("Battle menu", "Menu", {460, 420});
+    Translated(dialog.title, "Меню", "Menu");
     auto& menu = dialog.root.Hidden().Add<BattleMenuDlg>();
     menu.m_optionsDlgPref = OptionsTemplate();
     menu.m_owner = screen.Object();
@@ -141,7 +143,8 @@ Ui<> AddBattleMenu(const UiNode& screen, const UiNode& inGame) {
         .OnClick(&menu, &BattleMenuDlg::OnPressOk);
     Localized(addChoice("Options", Glyph::Gear, "BUTTON.OPTIONS", Look::Secondary))
         .OnClick(&menu, &BattleMenuDlg::OnShowOptionsDlg);
-    const auto sticks = addChoice("Edit sticks", Glyph::Gamepad, "Move the sticks", Look::Secondary);
+    const auto sticks = Translated(addChoice("Edit sticks", Glyph::Gamepad, "Move the sticks", Look::Secondary),
+                                   "Сдвинуть джойстики", "Przesuń drążki");
     AddStickEditing(inGame, inGame, sticks.OnClick(&menu, &BattleMenuDlg::OnPressOk));
     Localized(addChoice("Leave", Glyph::Exit, "INGAME.EXIT_BATTLE", Look::Danger))
         .OnClick(&menu, &BattleMenuDlg::OnPressExitGame);
@@ -150,6 +153,7 @@ Ui<> AddBattleMenu(const UiNode& screen, const UiNode& inGame) {
 
 Ui<> AddConnectionLost(const UiNode& screen, BattleUi& hud) {
     const UiDialog dialog = screen.Dialog("Connection lost", "Connection lost", {600, 340});
+    Translated(dialog.title, "Соединение потеряно", "Utracono połączenie");
     dialog.close.Hidden();
     dialog.body.Icon("Icon", Glyph::Signal, 72).At(Anchor::Left, {16, 0}).Tint(theme::kDanger);
     Localized(dialog.body.Text("Message", "START_SCREEN.ERROR.WIFI")).FontSize(24).Wrapped().Fill({112, 0, 0, 0});

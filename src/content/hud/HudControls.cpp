@@ -1,6 +1,7 @@
 #include "content/hud/HudControls.h"
 
 #include "content/screens/common/Localized.h"
+#include "content/screens/common/Translated.h"
 #include "ui/battle/controls/ControlSchemes.h"
 #include "ui/battle/controls/DragControls.h"
 #include "ui/battle/controls/HoldButton.h"
@@ -16,13 +17,16 @@ using Utils::Joystick::JoystickPanel;
 
 struct Scheme {
     const char* name;
+    const char* nameRu;
+    const char* namePl;
     Anchor moveCorner;
     Anchor attackCorner;
 };
 
 /// A scheme's id is its index.
-constexpr Scheme kSchemes[] = {{"Right-handed", Anchor::BottomLeft, Anchor::BottomRight},
-                               {"Left-handed", Anchor::BottomRight, Anchor::BottomLeft}};
+constexpr Scheme kSchemes[] = {
+    {"Right-handed", "Для правшей", "Dla praworęcznych", Anchor::BottomLeft, Anchor::BottomRight},
+    {"Left-handed", "Для левшей", "Dla leworęcznych", Anchor::BottomRight, Anchor::BottomLeft}};
 constexpr int kSchemeCount = int(std::size(kSchemes));
 
 constexpr float kStickSize = 160;
@@ -127,7 +131,10 @@ void AddModeButtons(const UiNode& parent, BattleUi& hud) {
                                .OnClick(&hud, &BattleUi::OnPressAutoAttack);
     hud.m_autoAttackEnable = automatic.Shape("On", theme::Disc(), theme::kGood.WithAlpha(0.85f)).Fill(5);
     automatic.Icon("Icon", Glyph::Bullet, 30).At(Anchor::Top, {0, 12});
-    automatic.Text("Label", "AUTO", TextStyle::Strong).FontSize(16).Bottom(22, {8, 12}).Align(Anchor::Centre);
+    Translated(automatic.Text("Label", "AUTO", TextStyle::Strong), "АВТО", "AUTO")
+        .FontSize(16)
+        .Bottom(22, {8, 12})
+        .Align(Anchor::Centre);
     const auto off = automatic.Block("Off", theme::kDanger).At(Anchor::Centre, {0, 11}, {42, 4});
     off.Object().SetLocalEuler({0, 0, -30});
     hud.m_autoAttackDisable = off;
@@ -146,7 +153,9 @@ void DrawScheme(const UiNode& card, const Scheme& scheme) {
     screen.Icon("Sprint", Glyph::Sprint, 28).At(scheme.moveCorner, {44, 108});
     screen.Icon("Jump", Glyph::Jump, 28).At(scheme.attackCorner, {10, 10});
     screen.Icon("Reload", Glyph::Reload, 28).At(scheme.attackCorner, {54, 112});
-    card.Text("Name", scheme.name, TextStyle::Heading).Bottom(60).Align(Anchor::Centre);
+    Translated(card.Text("Name", scheme.name, TextStyle::Heading), scheme.nameRu, scheme.namePl)
+        .Bottom(60)
+        .Align(Anchor::Centre);
 }
 
 } // namespace
@@ -162,16 +171,20 @@ void AddBattleControls(const UiNode& parent, BattleUi& hud) {
     hud.m_gameControlls = ground;
     hud.m_attackButton = attack;
 
-    hud.m_airControlls = parent.Button("Leave aircraft", Glyph::Parachute, "JUMP", Look::Primary)
-                             .At(Anchor::BottomRight, {56, 120}, {240, 96})
-                             .FontSize(36)
-                             .OnClick(&hud, &BattleUi::OnPressJumpFromAir)
-                             .Hidden();
+    hud.m_airControlls =
+        Translated(parent.Button("Leave aircraft", Glyph::Parachute, "JUMP", Look::Primary), "ПРЫЖОК", "SKACZ")
+            .At(Anchor::BottomRight, {56, 120}, {240, 96})
+            .FontSize(36)
+            .OnClick(&hud, &BattleUi::OnPressJumpFromAir)
+            .Hidden();
 }
 
 void AddStickEditing(const UiNode& parent, const UiNode& controls, const Ui<Button>& opener) {
     const auto bar = parent.Panel("Stick editing").At(Anchor::Top, {0, 150}, {620, 84}).Hidden();
-    bar.Text("Hint", "Tap a blue area to put its stick there", TextStyle::Strong).Fill({24, 0, 200, 0});
+    Translated(bar.Text("Hint", "Tap a blue area to put its stick there", TextStyle::Strong),
+               "Коснитесь синей области, чтобы перенести джойстик", "Dotknij niebieskiego pola, aby przenieść drążek")
+        .Wrapped()
+        .Fill({24, 0, 200, 0});
     const auto done =
         Localized(bar.Button("Done", "BUTTON.APPLY", Look::Primary)).At(Anchor::Right, {14, 0}, {170, 56});
 

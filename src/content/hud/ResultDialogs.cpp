@@ -2,6 +2,7 @@
 
 #include "content/screens/common/Localized.h"
 #include "content/screens/common/ScreenParts.h"
+#include "content/screens/common/Translated.h"
 #include "content/sounds/Sounds.h"
 #include "platform/audio/SoundSource.h"
 #include "ui/battle/result/RewardEndGameDlg.h"
@@ -73,10 +74,13 @@ void BuildResultDialog(SceneObject& root) {
     result.m_addMoney = gains.money;
     result.m_addXp = gains.xp;
 
-    dialog.buttons.Button("Share", Glyph::Share, "Share").Size(200, 64).OnClick(&result, &GameFinalDlg::OnPressShare);
-    result.m_rewardedAdsBonus = dialog.buttons.Button("Ad bonus", Glyph::Ad, "Bonus", Look::Positive)
-                                    .Size(200, 64)
-                                    .OnClick(&result, &GameFinalDlg::ShowRewardedVideo);
+    Translated(dialog.buttons.Button("Share", Glyph::Share, "Share"), "Поделиться", "Udostępnij")
+        .Size(230, 64)
+        .OnClick(&result, &GameFinalDlg::OnPressShare);
+    result.m_rewardedAdsBonus =
+        Translated(dialog.buttons.Button("Ad bonus", Glyph::Ad, "Bonus", Look::Positive), "Бонус", "Bonus")
+            .Size(200, 64)
+            .OnClick(&result, &GameFinalDlg::ShowRewardedVideo);
     Localized(dialog.buttons.Button("Continue", "BUTTON.CONTINUE", Look::Primary))
         .Size(260, 64)
         .OnClick(&result, &GameFinalDlg::OnPressExit);
@@ -110,7 +114,7 @@ void AddRewardPanel(const UiNode& parent) {
     panel.m_rewardSilver = reward.golds;
     panel.m_rewardMoney = reward.money;
     panel.m_rewardXp = reward.xp;
-    panel.m_rewardBtn = plain.Button("Claim", "Claim", Look::Primary)
+    panel.m_rewardBtn = Translated(plain.Button("Claim", "Claim", Look::Primary), "Забрать", "Odbierz")
                             .At(Anchor::Bottom, {0, 16}, {280, 64})
                             .OnClick(&panel, &RewardEndGameDlg::OnPressGetReward);
 
@@ -121,7 +125,8 @@ void AddRewardPanel(const UiNode& parent) {
     panel.m_bonusMoney = bonus.money;
     panel.m_bonusXp = bonus.xp;
     panel.m_bonusFrame = withBonus;
-    panel.m_rewardAdsBtn = withBonus.Button("Watch ad", Glyph::Ad, "Watch an ad", Look::Positive)
+    panel.m_rewardAdsBtn = Translated(withBonus.Button("Watch ad", Glyph::Ad, "Watch an ad", Look::Positive),
+                                      "Смотреть рекламу", "Obejrzyj reklamę")
                                .At(Anchor::Bottom, {0, 16}, {280, 64})
                                .OnClick(&panel, &RewardEndGameDlg::OnPressHowRewardedAds);
 }

@@ -150,6 +150,7 @@ public:
         const std::size_t before = LobbyClient().Rewards().size();
         lobby.OfferReward({token, golds, 2, 30, type});
         ASSERT_TRUE(WaitUntil([&] { return LobbyClient().Rewards().size() > before; }));
+        Advance(0.3);
     }
     void OpenWithBonus() {
         ads.ready = {"rewardedVideo"};

@@ -49,7 +49,7 @@ public:
         Play(0.2);
         ui.Press("Pick up");
         Play(0.2);
-        return ESlotType(server.Last<Net::TryPickUp>().m_slotId);
+        return ESlotType(server.Last<Net::TryPickUp>().m_weaponSlotId);
     }
 };
 
@@ -146,10 +146,10 @@ TEST_F(BattleUiTest, SchemeAndStickPlacesAreChosenInTheMenuAndKept) {
 TEST_F(BattleUiTest, PickUpsGoToTheSlotForTheirKind) {
     Enter();
     using enum ESlotType;
-    const std::pair<int, ESlotType> steps[] = {
-        {kRifle, AUTO1},       {kOtherRifle, AUTO2}, {kPistol, PISTOL}, {kMachete, MELEE},    {kGrenade, GRENADE},
-        {kHelmet, ARMOR_HEAD}, {kVest, ARMOR_BODY},  {kMedkit, ITEM},   {kSniperRifle, AUTO1}, {22, AUTO2},
-        {39, AUTO1}};
+    const std::pair<int, ESlotType> steps[] = {{kRifle, AUTO1},     {kOtherRifle, AUTO2}, {kPistol, PISTOL},
+                                               {kMachete, MELEE},   {kGrenade, GRENADE},  {kHelmet, ARMOR_HEAD},
+                                               {kVest, ARMOR_BODY}, {kMedkit, ITEM},      {kSniperRifle, AUTO1},
+                                               {22, AUTO2},         {39, AUTO1}};
     for (const auto& [weapon, slot] : steps)
         EXPECT_EQ(PickUp(weapon), slot) << weapon;
     for (int again = 0; again < 2; ++again) {
@@ -267,7 +267,8 @@ TEST_F(BattleUiTest, SmallWoundsAddUpToABloodFlash) {
 TEST_F(BattleUiTest, MarkerPointsAtTheAttackerAndOwnHitsShowANumber) {
     const int enemy = server.AddAvatar("Enemy", {0, 0, 20});
     Enter();
-    const std::pair<vec3, float> attacks[] = {{{0, 0, 20}, 0}, {{-20, 0, 0}, 90}, {{0, 0, -20}, 180}, {{20, 5, 0}, 270}};
+    const std::pair<vec3, float> attacks[] = {
+        {{0, 0, 20}, 0}, {{-20, 0, 0}, 90}, {{0, 0, -20}, 180}, {{20, 5, 0}, 270}};
     for (const auto& [from, turn] : attacks) {
         server.Teleport(enemy, from);
         server.Hurt(kPlayer, 10, enemy);

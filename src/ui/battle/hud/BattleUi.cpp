@@ -57,6 +57,7 @@ std::string BattleUi::Time2Str(int seconds) {
 void BattleUi::WhenStarted() {
     if (const Handle<AppEntry> entry = AppEntry::Instance())
         entry->SetEnableSound(false);
+    AnalyticsManager::Instance().SetCurrentScreen("Battle", "Battle:MAIN");
     m_inGameGui->SetActive(false);
     Engine::SetTargetFrameRate(kBattleFrameRate);
 
