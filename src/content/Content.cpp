@@ -15,6 +15,7 @@ void RegisterContent() {
     Scenes::Register(SceneNames::kMain, BuildMainScene);
     Scenes::Register(SceneNames::kMatchmaking, BuildMatchmakingScene);
     RegisterBattleAssets();
+    RegisterLevels();
     Lobby::SetLevelCheck(IsBattleLevel);
 }
 

@@ -7,6 +7,8 @@ namespace qv::Layers {
 
 /// Solid level geometry.
 inline constexpr int kDefault = 0;
+/// The unseen wall around a level, which stops avatars but neither shots nor the camera.
+inline constexpr int kLevelLimit = 2;
 /// An avatar that walks into it climbs.
 inline constexpr int kStairs = 8;
 /// The local avatar's body while the camera is inside it.

@@ -1,6 +1,7 @@
 #include "support/BattleTest.h"
 
 #include "content/battle/BattleAssets.h"
+#include "content/levels/Levels.h"
 #include "content/lighting/SceneLighting.h"
 #include "content/models/ModelMesh.h"
 #include "framework/core/FenwixBehaviour.h"
@@ -60,6 +61,7 @@ void Require(bool held, const char* what) {
 BattleTest::BattleTest() {
     Preferences::Instance().SetInt(GameSettings::PlayerPrefs_AutoAttack, 1);
     content::RegisterBattleAssets();
+    content::RegisterLevels();
     Scenes::Register(kBareLevel, [this] {
         AddProvingGround();
         GameRules& rules = AddBareRules(server.rulesId);

@@ -6,6 +6,7 @@
 #include "gameplay/battle/Factory.h"
 #include "gameplay/rules/GameRules.h"
 #include "gameplay/weapons/WeaponView.h"
+#include "gameplay/world/DestructibleEnv.h"
 #include "netclient/Peer.h"
 #include "netclient/world/MatchObjects.h"
 #include "platform/core/DateTime.h"
@@ -94,6 +95,14 @@ void Game::EndGame() {
     m_netProxy.reset();
     m_peer.reset();
     m_settings.reset();
+    if (const auto pool = std::exchange(m_poolInstance, nullptr))
+        pool->Object().Destroy();
+}
+
+DestructibleEnvPoolObj& Game::DestructibleEnvPool() {
+    if (!m_poolInstance)
+        m_poolInstance = m_destructablePoolPerf.Instantiate();
+    return *m_poolInstance;
 }
 
 void Game::SetRules(GameRules* rules) {

@@ -7,6 +7,7 @@
 
 namespace qv {
 
+class DestructibleEnvPoolObj;
 class GameRules;
 namespace LevelObjects {
 class Player;
@@ -45,6 +46,10 @@ public:
     void WaitPlayerConnected(Callback<Net::Item&> action);
     void OnDeathLocalPlayer() const { OnLocalPlayerDeath.Raise(); }
 
+    /// The battle's pool of destructible scenery, made when it is first asked for. Throws without its template.
+    DestructibleEnvPoolObj& DestructibleEnvPool();
+    bool DestructibleEnvPoolObjReleased() const { return !m_poolInstance; }
+
     /// The golds that the gift box is to show.
     int Gift() const { return m_gift; }
     void SetGift(int gift) { m_gift = gift; }
@@ -73,6 +78,8 @@ public:
     Signal<const std::string&, const PropertyValue&> onGameRulesPropertyChanged;
     Signal<const Events::PlayerGameResult&> onPlayerGameResult;
 
+    Template<DestructibleEnvPoolObj> m_destructablePoolPerf;
+
 private:
     bool IsDebugLogEnabled() const override { return false; }
     void LogDebug(Net::NetGame&, const std::string& message) override;
@@ -96,6 +103,7 @@ private:
     std::shared_ptr<Net::NetGame> m_netProxy;
     std::shared_ptr<Net::Peer> m_peer;
     Handle<GameRules> m_rules;
+    Handle<DestructibleEnvPoolObj> m_poolInstance;
     Signal<Net::Item&> m_waitSpawnLocalPlayer;
     int m_gift = 0;
 };
