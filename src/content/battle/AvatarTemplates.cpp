@@ -15,6 +15,8 @@
 #include "platform/physics/RigidBody.h"
 #include "rendering/shadows/GlobalShadows.h"
 
+#include <fmt/format.h>
+
 namespace qv::content {
 
 using namespace parts;

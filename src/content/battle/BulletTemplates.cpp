@@ -10,6 +10,8 @@
 #include "platform/physics/RigidBody.h"
 #include "staticdb/StaticDb.h"
 
+#include <fmt/format.h>
+
 namespace qv::content {
 
 using namespace parts;

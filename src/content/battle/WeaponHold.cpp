@@ -8,6 +8,8 @@
 #include "gameplay/weapons/WeaponController.h"
 #include "platform/graphics/Camera.h"
 
+#include <fmt/format.h>
+
 namespace qv::content {
 namespace {
 

@@ -11,6 +11,8 @@
 #include "platform/physics/Collider.h"
 #include "rendering/effects/MotionEffects.h"
 
+#include <fmt/format.h>
+
 namespace qv::content {
 namespace {
 
