@@ -26,6 +26,8 @@ inline constexpr int kBodyZone = 19;
 inline constexpr int kJumpZone = 20;
 /// Meets nothing but the jump zone.
 inline constexpr int kAircraft = 21;
+/// Drawn for the maps by the radar's camera.
+inline constexpr int kRadar = 22;
 inline constexpr int kShownBody = 30;
 /// Scenery that stops shots but that the camera passes through.
 inline constexpr int kProps = 31;

@@ -1,6 +1,8 @@
 #include "content/battle/FactoryTables.h"
 #include "content/battle/Parts.h"
 #include "content/battle/WeaponHold.h"
+#include "content/hud/labels/Labels.h"
+#include "content/hud/minimap/GridMinimap.h"
 #include "content/models/Parachutes.h"
 #include "content/models/character/CharacterAnimations.h"
 #include "content/models/character/CharacterRig.h"
@@ -114,11 +116,12 @@ void BuildLocalAvatar(SceneObject& root) {
     root.SetTag("Player");
     auto& player = AddAvatar<LevelObjects::Player>(root, Layers::kLocalAvatar);
     player.m_weaponsRayMode = kShootable;
-    player.m_cameraCullMode = ~LayerBit(Layers::kHiddenBody);
+    player.m_cameraCullMode = ~(LayerBit(Layers::kHiddenBody) | LayerBit(Layers::kRadar));
     player.m_moveSounds = AddSoundTakes(root, SoundId::Step, 0, 0.3f);
     player.m_painSounds = AddSoundTakes(root, SoundId::Pain, 0, 0.8f);
     player.m_jumpSounds = AddSoundTakes(root, SoundId::Jump, 0, 0.5f);
     player.m_reloadSounds = AddSoundTakes(root, SoundId::Reload, 0, 0.6f);
+    AddAvatarMarkers(root);
 }
 
 void BuildForeignAvatar(SceneObject& root) {
@@ -126,6 +129,8 @@ void BuildForeignAvatar(SceneObject& root) {
     avatar.m_weaponsRayMode = kShootable | LayerBit(Layers::kLocalAvatar);
     avatar.m_moveSounds = AddSoundTakes(root, SoundId::Step, 25, 0.7f);
     avatar.m_lableAnchore = root.AddChild("LabelAnchor", kUp * kLabelHeight);
+    avatar.m_lablePref = AvatarLabelTemplate();
+    AddAvatarMarkers(root);
 }
 
 } // namespace

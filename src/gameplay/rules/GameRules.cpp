@@ -39,6 +39,8 @@ Routine TeamVisibleChange::WaitForRules() {
     while (!Game::Instance().Rules())
         co_await Wait::NextFrame();
     Game::Instance().Rules()->onChangeLocalPlayerTeam.Add(this, &TeamVisibleChange::OnTeamChanged);
+    // An object that was hidden until now has missed the first change.
+    OnTeamChanged();
 }
 
 void TeamVisibleChange::OnTeamChanged() {
