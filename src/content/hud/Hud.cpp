@@ -3,6 +3,8 @@
 #include "content/hud/HudControls.h"
 #include "content/hud/HudWeapons.h"
 #include "content/hud/ResultDialogs.h"
+#include "content/hud/minimap/Maps.h"
+#include "content/hud/scores/Scores.h"
 #include "content/screens/common/Localized.h"
 #include "content/screens/common/Options.h"
 #include "content/screens/common/Translated.h"
@@ -199,6 +201,8 @@ void BuildHud(GameRules& rules) {
     const HudPlaces places = BuildLayers(rules);
     rules.m_canvas = places.battleUi;
     rules.m_lablesRoot = places.labels;
+    AddMaps(places, rules);
+    AddScores(places, rules);
     if (auto* bases = dynamic_cast<Rules::DestroyBase*>(&rules))
         AddBaseGauges(places.teamScores, *bases);
 }
