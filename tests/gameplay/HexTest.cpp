@@ -82,8 +82,9 @@ TEST_F(HexTest, ALockOpensABlockedCellInTheDynamicMapOnly) {
 
 TEST_F(HexTest, AGeneratedGridComesBackFromItsFile) {
     AddBlock({100, 1, 50}, {50, 2, 50});
-    AddBlock({101.5f, 30, 50.9f}, {0.5f, 1, 0.5f}).Object().SetParent(&grid.Object().AddChild("Roofs"),
-                                                                      SceneObject::Keep::World);
+    AddBlock({101.5f, 30, 50.9f}, {0.5f, 1, 0.5f})
+        .Object()
+        .SetParent(&grid.Object().AddChild("Roofs"), SceneObject::Keep::World);
     grid.m_iWidth = grid.m_iHeight = 2;
     grid.Generate();
     grid.RecalcHeight();

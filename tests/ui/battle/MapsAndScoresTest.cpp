@@ -33,7 +33,7 @@ struct MapsAndScoresTest : BattleTest {
 
     template <class T>
     static T& Inside(const char* name) {
-        return *Handle(Handle(SceneObject::Find("Hud"))->FindChild(name)->GetInChildren<T>(SceneObject::Search::All));
+        return content::UiNode(*SceneObject::Find("Hud")->FindChild(name)).Find<T>();
     }
 
     UiDriver ui{[this] { Play(kFrameTime); }};
@@ -83,7 +83,7 @@ TEST_F(MapsAndScoresTest, TheGridMinimapKeepsATileForEachMarker) {
         const auto layer = content::MakeScreen("Screen").Group("Layer");
         rules.m_miniMap = view = layer.Add<UI::MiniMap::View>();
         view->m_arPrefabs.fill(Square("Tile", {1, 0.5f, 1, 1}));
-        view->m_layers = {layer};
+        view->m_layers.assign(4, layer);
     };
     Enter();
     auto& still = ObjectAt({15, 0, 42}).Add<SimpleElement>();
@@ -126,7 +126,8 @@ TEST_F(MapsAndScoresTest, TheRadarShowsLivingPlayersInRangeAndDropsOneStaleBlipA
     const auto blips = [&] {
         std::vector<std::string> seen;
         for (const SceneObject* blip : root.Object().Children())
-            seen.push_back(fmt::format("{} {:.0f} {:.0f}", blip->Name(), blip->LocalPosition().x, blip->LocalPosition().y));
+            seen.push_back(
+                fmt::format("{} {:.0f} {:.0f}", blip->Name(), blip->LocalPosition().x, blip->LocalPosition().y));
         return seen;
     };
     const int mate = server.AddAvatar("Mate", {20, 0, 40}, {{"team", 1}});
@@ -197,7 +198,8 @@ TEST_F(MapsAndScoresTest, ALabelFollowsATeamMateWithItsHealthAndEmoji) {
 TEST_F(MapsAndScoresTest, ACapturePointsMarkerKeepsToTheMiddleAndPointsTheWay) {
     Enter();
     auto& point = SceneObject::Create("Point").Add<DominationPoint>();
-    auto& marker = *content::CapturePointTemplate().InstantiateObject(&*Rules().m_lablesRoot).Get<DominationPointView>();
+    auto& marker =
+        *content::CapturePointTemplate().InstantiateObject(&*Rules().m_lablesRoot).Get<DominationPointView>();
     marker.SetDominationPoint(point);
     Play(1);
 
@@ -207,7 +209,7 @@ TEST_F(MapsAndScoresTest, ACapturePointsMarkerKeepsToTheMiddleAndPointsTheWay) {
                                                   // Behind the camera, to its left.
                                                   {{0.9f, 0.5f, -30}, {0.3f, 0.5f}, -kRight}};
     for (const auto& [viewport, held, arrow] : cases) {
-        point.Object().SetPosition(Camera::Main()->ViewportToWorldPoint(viewport));
+        point.Object().SetPosition(CameraObject().Get<Camera>()->ViewportToWorldPoint(viewport));
         Step();
         const vec2 shown = vec2(marker.Object().Position()) / vec2(Screen::Size());
         EXPECT_THAT(vec3(shown, 0), IsAt({held, 0}, 0.005f));
@@ -224,7 +226,8 @@ TEST_F(MapsAndScoresTest, TheKillFeedShowsNamesAsTypedForAShortWhile) {
     server.SendKillNotice("", "Cy");
     Play(1.4);
     EXPECT_THAT(ui.Texts("Kill feed"), ElementsAre("You  kills Bob", "<size=99>Bob kills </color>Ann", " kills Cy"));
-    EXPECT_THAT(Inside<KillListElement>("Kill feed").m_target->Text(), testing::StartsWith("<size=40>You</size> <color=red>"));
+    EXPECT_THAT(Inside<KillListElement>("Kill feed").m_target->Text(),
+                testing::StartsWith("<size=40>You</size> <color=red>"));
     EXPECT_EQ(ui.Overflows(), "");
     Play(0.2);
     EXPECT_EQ(ui.Texts("Kill feed").size(), 2U);

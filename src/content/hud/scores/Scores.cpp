@@ -86,7 +86,8 @@ void AddTeamScore(const UiNode& place, bool own) {
     auto& view = plate.Add<TeamScoreProgressView>();
     view.m_isFriend = own;
     view.m_progress = bar;
-    view.m_cout = plate.Text("Count", "0", TextStyle::Heading).At(side, {2, 0}, {kCountWidth - 4, 40}).Align(Anchor::Centre);
+    view.m_cout =
+        plate.Text("Count", "0", TextStyle::Heading).At(side, {2, 0}, {kCountWidth - 4, 40}).Align(Anchor::Centre);
 }
 
 } // namespace

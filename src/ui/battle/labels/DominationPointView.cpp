@@ -1,5 +1,6 @@
 #include "ui/battle/labels/DominationPointView.h"
 
+#include "gameplay/avatars/Player.h"
 #include "gameplay/battle/Game.h"
 #include "platform/graphics/Camera.h"
 
@@ -51,8 +52,9 @@ void DominationPointView::OnChangeTeam(int team) {
 }
 
 void DominationPointView::LateFrame() {
-    const Camera* camera = m_uiMode || !m_domPoint ? nullptr : Camera::Main();
-    if (!camera)
+    // The level's main camera is switched off while the player has its own.
+    const Camera* camera = LevelObjects::Player::ActiveCamera();
+    if (m_uiMode || !m_domPoint || !camera)
         return;
     // A point behind the camera would project mirrored.
     vec3 local = camera->Object().ToLocal(m_domPoint->Object().Position());
