@@ -282,6 +282,8 @@ private:
             Leave(link);
         else if (link->lookUp.valid())
             AwaitAddress(link);
+        else if (!link->open && link->peer)
+            HoldResendPause(*link->peer);
         else if (!link->open && Clock::now() >= link->nextAttempt)
             Attempt(*link);
     }
@@ -307,12 +309,19 @@ private:
         }
     }
 
-    /// ENet's own resends double their pause, so every attempt starts afresh.
     void Attempt(Link& link) {
-        if (link.peer)
-            enet_peer_reset(link.peer);
         link.peer = enet_host_connect(m_host, &link.address, kChannelCount, link.connectData);
         link.nextAttempt = Clock::now() + m_options.reconnectDelay;
+    }
+
+    /// ENet doubles the pause each time it repeats a request. Starting afresh instead would disown the answer to the
+    /// earlier request, and never reach a remote whose round trip is longer than the pause.
+    void HoldResendPause(ENetPeer& peer) const {
+        if (enet_list_empty(&peer.sentReliableCommands))
+            return;
+        auto& request = *static_cast<ENetOutgoingCommand*>(enet_list_front(&peer.sentReliableCommands));
+        request.roundTripTimeout = static_cast<enet_uint32>(m_options.reconnectDelay.count());
+        peer.nextTimeout = request.sentTime + request.roundTripTimeout;
     }
 
     void SendOutbox(Link& link) {

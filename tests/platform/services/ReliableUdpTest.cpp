@@ -1,6 +1,7 @@
 #include "platform/services/ReliableUdp.h"
 
 #include "support/Eventually.h"
+#include "support/LossyRelay.h"
 
 #include <gmock/gmock.h>
 
@@ -13,6 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using qv::Eventually;
+using qv::test::LossyRelay;
 using Message = std::vector<uint8_t>;
 
 /// A host and all that it has heard.
@@ -53,7 +55,10 @@ protected:
 
     void Dial(const UdpOptions& options = {}, const std::string& key = "qv") {
         ASSERT_TRUE(client.emplace(options).host.Start());
-        client->host.Connect("localhost", server.host.LocalPort(), key);
+        client->host.Connect("localhost", relay ? relay->Port() : server.host.LocalPort(), key);
+    }
+    void UseLine(const LossyRelay::Line& line) {
+        relay.emplace(LossyRelay::Endpoint(), LossyRelay::Endpoint{.port = server.host.LocalPort()}, line);
     }
     void Connect(const UdpOptions& options = {}) {
         Dial(options);
@@ -69,6 +74,7 @@ protected:
     }
 
     Side server;
+    std::optional<LossyRelay> relay;
     std::optional<Side> client;
 };
 
@@ -149,6 +155,36 @@ TEST_F(ReliableUdp, AnAttemptIsRepeatedUntilItsTimeOut) {
     EXPECT_TRUE(patient.PollUntil([&] { return patient.link; }));
     EXPECT_FALSE(server.host.Listen("127.0.0.1", 0, "qv"));
     EXPECT_FALSE(Side().host.Listen("127.0.0.1", late.host.LocalPort(), "qv"));
+}
+
+TEST_F(ReliableUdp, ThePauseBetweenUnansweredRequestsDoesNotGrow) {
+    UseLine({.loss = 1});
+    Dial({.reconnectDelay = 20ms, .updatePeriod = 5ms});
+    // With doubling pauses these would take hours.
+    EXPECT_TRUE(Eventually([&] { return relay->Heard() >= 20; }));
+}
+
+TEST_F(ReliableUdp, ReachesAServerWhoseAnswerTakesLongerThanThatPause) {
+    UseLine({.delay = 100ms});
+    Connect({.reconnectDelay = 20ms, .updatePeriod = 5ms});
+}
+
+TEST_F(ReliableUdp, ASlowAndLossyLineLosesNothingReliable) {
+    UseLine({.delay = 200ms, .loss = 0.1});
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    // Each fills a datagram, so that some are sure to be lost.
+    std::vector<Message> sent;
+    for (uint8_t i = 0; i < 40; ++i) {
+        sent.emplace_back(1000, i);
+        client->link->Send(sent.back(), UdpDelivery::Reliable);
+        server.link->Send(sent.back(), UdpDelivery::Reliable);
+    }
+    ASSERT_TRUE(server.PollUntil([&] { return server.messages.size() >= sent.size(); }));
+    ASSERT_TRUE(client->PollUntil([&] { return client->messages.size() >= sent.size(); }));
+
+    EXPECT_GT(relay->Lost(), 0);
+    EXPECT_EQ(server.messages, sent);
+    EXPECT_EQ(client->messages, sent);
 }
 
 TEST_F(ReliableUdp, ASilentRemoteTimesOut) {
