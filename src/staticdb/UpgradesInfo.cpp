@@ -1,31 +1,28 @@
 #include "staticdb/UpgradesInfo.h"
 
+#include "platform/core/Saturated.h"
 #include "staticdb/StaticDb.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace qv::StaticData::Upgrades {
 namespace {
 
-constexpr float kLevelsMax = 5.0f;
+using platform::Saturated;
 
-/// Rows come from the lobby, and casting a value that no int can hold is undefined.
-int Truncate(double value) {
-    using Limits = std::numeric_limits<int>;
-    return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
-}
+constexpr float kLevelsMax = 5.0f;
 
 void Raise(IntCell& stat, int level, float factor) {
     const float share = static_cast<float>(level) / kLevelsMax;
     const float fullRaise = static_cast<float>(stat->Value()) * factor;
-    stat->SetValue(Truncate(static_cast<double>(stat->Value()) + Truncate(share * fullRaise)));
+    stat->SetValue(Saturated(static_cast<double>(stat->Value()) + Saturated(share * fullRaise)));
 }
 
 int PercentOfPrice(const vehicle& row, float percent, int level, float multiplier) {
     const auto levelFactor = static_cast<float>(level);
-    return Truncate(static_cast<float>(row.price->Value()) / 100.0f * percent * levelFactor * levelFactor * multiplier);
+    return Saturated(static_cast<float>(row.price->Value()) / 100.0f * percent * levelFactor * levelFactor *
+                     multiplier);
 }
 
 } // namespace
@@ -62,12 +59,12 @@ int UpgradesInfo::CalcTimeSeconds(int iLevel, int iVehicleId) {
 }
 
 int UpgradesInfo::CalcEndPrice(int iLevel, int iVehicleId) {
-    return std::max(1, Truncate(std::sqrt(static_cast<double>(CalcTimeSeconds(iLevel, iVehicleId)))));
+    return std::max(1, Saturated(std::sqrt(static_cast<double>(CalcTimeSeconds(iLevel, iVehicleId)))));
 }
 
 int UpgradesInfo::AddPersentLerp(int iVal, int iPersentMax, int iLevelsMax, int iLevel) {
     const float full = static_cast<float>(iPersentMax) / 100.0f * static_cast<float>(iVal);
-    return Truncate(full * (static_cast<float>(iLevel) / static_cast<float>(iLevelsMax)));
+    return Saturated(full * (static_cast<float>(iLevel) / static_cast<float>(iLevelsMax)));
 }
 
 } // namespace qv::StaticData::Upgrades

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Signal.h"
+#include "protocol/world/Property.h"
 
 namespace qv::Utils {
 
@@ -19,26 +20,6 @@ private:
 
 /// A value whose listeners hear every write, also of the value that it already has.
 template <class T>
-class PropValue {
-public:
-    const T& Value() const { return m_value; }
-    void SetValue(const T& value) {
-        m_value = value;
-        m_listeners.Invoke(value);
-    }
-
-    /// With `bInitCall`, the new listener hears the current value at once.
-    ListenerId AddListener(const Callback<const T&>& action, bool bInitCall = false) {
-        const ListenerId id = m_listeners.AddListener(action);
-        if (bInitCall)
-            action(m_value);
-        return id;
-    }
-    void RemoveListener(ListenerId action) { m_listeners.RemoveListener(action); }
-
-private:
-    T m_value{};
-    Event<T> m_listeners;
-};
+class PropValue : public MMO::Common::Utils::PropValue<T> {};
 
 } // namespace qv::Utils

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <algorithm>
-#include <limits>
+#include "platform/core/Saturated.h"
 
 namespace qv::MMO::Client {
 
-/// `value` cut towards zero and held to the range of an int: for sums whose operands a server chose.
-inline int Saturated(double value) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
-}
+using platform::Saturated;
 
 } // namespace qv::MMO::Client

@@ -9,6 +9,13 @@ namespace {
 /// In 16-bit units.
 constexpr std::size_t kLongestMessage = 250;
 
+template <class Request>
+Request ForAccount(int accountId) {
+    Request request;
+    request.m_id = accountId;
+    return request;
+}
+
 } // namespace
 
 auto Cl2Rc_ChatState::SendRequest(Rc& rc, int channelId, Common::EChatSatet state, int lastMessageId, Completion done)
@@ -53,15 +60,11 @@ auto Cl2Rc_GetUserInfo::SendRequest(Rc& rc, int accountId, Completion done) -> H
 }
 
 auto Cl2Rc_TryAddFriend::SendRequest(Rc& rc, int accountId, Completion done) -> HandlerPtr {
-    Request request;
-    request.m_id = accountId;
-    return Send(rc, std::move(request), std::move(done));
+    return Send(rc, ForAccount<Request>(accountId), std::move(done));
 }
 
 auto Cl2Rc_AddFriendSuccess::SendRequest(Rc& rc, int accountId, Completion done) -> HandlerPtr {
-    Request request;
-    request.m_id = accountId;
-    return Send(rc, std::move(request), std::move(done));
+    return Send(rc, ForAccount<Request>(accountId), std::move(done));
 }
 
 auto Cl2Rc_DeleteFriend::SendRequest(Rc& rc, int friendId, Completion done) -> HandlerPtr {
@@ -75,15 +78,11 @@ auto Cl2Rc_DeleteFriend::SendRequest(Rc& rc, int friendId, Completion done) -> H
 }
 
 auto Cl2Rc_TryAddToGroup::SendRequest(Rc& rc, int accountId, Completion done) -> HandlerPtr {
-    Request request;
-    request.m_id = accountId;
-    return Send(rc, std::move(request), std::move(done));
+    return Send(rc, ForAccount<Request>(accountId), std::move(done));
 }
 
 auto Cl2Rc_AddToGroupSuccess::SendRequest(Rc& rc, int accountId, Completion done) -> HandlerPtr {
-    Request request;
-    request.m_id = accountId;
-    return Send(rc, std::move(request), std::move(done));
+    return Send(rc, ForAccount<Request>(accountId), std::move(done));
 }
 
 auto Cl2Rc_GroupAction::SendRequest(Rc& rc, Common::EGroupAction action, Completion done) -> HandlerPtr {
