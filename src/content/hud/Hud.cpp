@@ -5,6 +5,7 @@
 #include "content/hud/ResultDialogs.h"
 #include "content/hud/minimap/Maps.h"
 #include "content/hud/scores/Scores.h"
+#include "content/hud/chat/BattleChat.h"
 #include "content/screens/common/Localized.h"
 #include "content/screens/common/Options.h"
 #include "content/screens/common/Translated.h"
@@ -203,6 +204,7 @@ void BuildHud(GameRules& rules) {
     rules.m_lablesRoot = places.labels;
     AddMaps(places, rules);
     AddScores(places, rules);
+    AddBattleChat(places);
     if (auto* bases = dynamic_cast<Rules::DestroyBase*>(&rules))
         AddBaseGauges(places.teamScores, *bases);
 }

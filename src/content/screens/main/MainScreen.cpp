@@ -8,6 +8,7 @@
 #include "content/screens/main/MainDialogs.h"
 #include "content/screens/main/MainStage.h"
 #include "content/screens/matchmaking/CustomGames.h"
+#include "content/screens/social/SocialPages.h"
 #include "ui/lobby/common/AccountViews.h"
 #include "ui/lobby/common/AnimatedControls.h"
 #include "ui/lobby/common/UiAnim.h"
@@ -133,6 +134,7 @@ void BuildMainScene() {
     screen.m_buyGoldsDlgPref = ExchangeTemplate();
     AddMainPage(main);
     screen.m_customGameDlg = AddCustomGameDialog(main.dialogs);
+    AddSocialPages(main);
     AddRewardPanel(main.popups);
     screen.m_serverQuestionDlg = AddServerQuestionDialog(main.popups);
 }

@@ -3,6 +3,7 @@
 #include "content/screens/common/Backdrops.h"
 #include "content/screens/common/Localized.h"
 #include "content/screens/common/Options.h"
+#include "content/screens/social/SocialPages.h"
 #include "ui/lobby/common/AnimatedControls.h"
 
 namespace qv::content {
@@ -84,6 +85,7 @@ void BuildMatchmakingScene() {
 
     search.socialBar = screen.Row("SocialBar").At(Anchor::BottomLeft, vec2(theme::kMargin), {324, 72});
     search.dialogs = screen.Group("Dialogs");
+    AddSocialPages(search);
 }
 
 } // namespace qv::content

@@ -58,7 +58,7 @@ void CreateClanDlg::OnPressCreateClan() {
         SetWaiting(false);
         if (result != MMO::Common::EOpRet::SUCCESS)
             return;
-        const auto code = ClanError(handler.Response()->m_retCode);
+        const auto code = ClanError(handler.Response().m_retCode);
         if (code == ClanError::OK)
             Object().SetActive(false);
         else if (const auto refusal = RefusalText(code))

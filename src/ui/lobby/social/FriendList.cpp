@@ -12,6 +12,9 @@ namespace qv {
 void SocialDlg::WhenEnabled() {
     m_channels->SetActive(Game::IsChatEnable());
     m_chat->SetActive(Game::IsChatEnable());
+    // The login tells only the clan's id, not its channel.
+    if (Reseption::Rc& lobby = LobbyClient(); lobby.ClanId() >= 0 && !lobby.ClanInfo())
+        MMO::Client::Cl2Rc_GetClanInfo::SendRequest(lobby, lobby.ClanId());
 }
 
 void FriendListItem::Init(int id, std::string name, FriendList& owner) {
@@ -99,9 +102,9 @@ void FriendList::OnPressRemoveFriend() {
     m_chatView->Object().SetActive(false);
     if (!CurrSelected)
         return;
-    const auto onAnswer = [this](Cl2Rc_DeleteFriend::Handler& handler, MMO::Common::EOpRet) {
-        if (handler.Response() && handler.Response()->m_success)
-            OnChangeFriendState({handler.Response()->m_friendId, false, false, ""});
+    const auto onAnswer = [this](Cl2Rc_DeleteFriend::Handler& handler, MMO::Common::EOpRet result) {
+        if (result == MMO::Common::EOpRet::SUCCESS && handler.Response().m_success)
+            OnChangeFriendState({handler.Response().m_friendId, false, false, ""});
     };
     Cl2Rc_DeleteFriend::SendRequest(LobbyClient(), CurrSelected->Id(), {this, onAnswer});
 }

@@ -54,7 +54,7 @@ void UserInfoDlg::Open(int accountId) {
             return;
         if (result != MMO::Common::EOpRet::SUCCESS)
             return OnPressExit();
-        const auto& info = *handler.Response();
+        const auto& info = handler.Response();
         Online = info.m_online;
         m_name->SetText(info.m_name.value_or(""));
         m_level->SetText(Game::Xp2LevelName(info.m_xp));
@@ -91,7 +91,7 @@ void FindFriendDlg::OnPressFind() {
     const auto onAnswer = [this](Cl2Rc_FindFriend::Handler& handler, MMO::Common::EOpRet result) {
         if (result != MMO::Common::EOpRet::SUCCESS)
             return;
-        const auto& found = handler.Response()->m_arNames;
+        const auto& found = handler.Response().m_arNames;
         m_results->DestroyChildren();
         m_tooShort->SetActive(false);
         m_nobodyFound->SetActive(!found || found->empty());

@@ -69,7 +69,7 @@ void ChangeNameDlg::OnPressOk() {
     const auto onAnswer = [this, name](Cl2Rc_TryChangeName::Handler& handler, MMO::Common::EOpRet result) {
         Reset();
         if (result == MMO::Common::EOpRet::SUCCESS)
-            OnTryChangeNameResult(name, Verdict(handler.Response()->m_iErrorCode));
+            OnTryChangeNameResult(name, Verdict(handler.Response().m_iErrorCode));
     };
     Cl2Rc_TryChangeName::SendRequest(LobbyClient(), name, {this, onAnswer});
 }
@@ -102,7 +102,7 @@ void UserProfileDlg::OnSignedIn(bool success) {
 void UserProfileDlg::OnLinked(MMO::Client::Cl2Rc_TrySaveLoadAcc::Handler& handler, MMO::Common::EOpRet result) {
     if (result != MMO::Common::EOpRet::SUCCESS)
         return;
-    const auto& answer = *handler.Response();
+    const auto& answer = handler.Response();
     const bool linked = answer.m_error == 0;
     m_accountsList->DestroyChildren();
     m_googleOk->SetActive(linked);

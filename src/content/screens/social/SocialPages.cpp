@@ -1,0 +1,61 @@
+#include "content/screens/social/SocialPages.h"
+
+#include "content/screens/common/Localized.h"
+#include "content/screens/common/Translated.h"
+#include "content/screens/main/MainScreen.h"
+#include "content/screens/matchmaking/MatchmakingScreen.h"
+#include "content/screens/social/SocialParts.h"
+#include "ui/lobby/social/FriendList.h"
+
+namespace qv::content {
+namespace {
+
+constexpr float kSocialButtonSize = 72;
+
+Ui<Button> AddChatButton(const UiNode& bar) {
+    const auto button = bar.IconButton("Chat", Glyph::Chat, Look::Secondary).Size(kSocialButtonSize, kSocialButtonSize);
+    button.Add<ActiveIfNotReadMsg>().m_content = button.Badge("Unread");
+    return button;
+}
+
+void AddFriendsButton(const UiNode& bar, const UiNode& page) {
+    const auto button = bar.Button("Friends", {}, Look::Quiet).Size(0, kSocialButtonSize).Flex();
+    auto& friends = button.Add<FriendsDlg>();
+    button.OnClick(&friends, &FriendsDlg::OnPressOpenList).Icon("Icon", Glyph::Friends, 36).At(Anchor::Left, {14, 0});
+    Localized(button.Text("Title", "SOCIAL.CHAT_FRIEND_LIST_HEADER", TextStyle::Strong)).Top(30, {62, 6, 10, 0});
+    friends.m_onlineStatus =
+        button.Text("Online", {}, TextStyle::Caption).Tint(theme::kText).FontSize(17).Bottom(24, {62, 0, 10, 7});
+    friends.m_unreadableMessage = button.Badge("Unread").Hidden();
+    friends.m_listView = page.Object();
+}
+
+} // namespace
+
+void AddSocialPages(const MainScreen& main) {
+    SelectCharacterScreen* screen = main.screen.Get();
+    const Ui<> social = AddSocialPage(main.pages);
+    screen->m_social = screen->m_socialDlg = social;
+    screen->m_chatButton = AddChatButton(main.socialBar).OnClick(screen, &SelectCharacterScreen::OnPressShowSocialBtn);
+    AddFriendsButton(main.socialBar, social);
+
+    screen->m_clansDlg = AddClansPage(main.pages);
+    Translated(main.MenuButton("Clans", Glyph::Clan, "Clans"), "Кланы", "Klany")
+        .OnClick(screen, &SelectCharacterScreen::OnPressOpenClansDlg);
+    Translated(main.MenuButton("Top", Glyph::Trophy, "Top players"), "Рейтинг", "Ranking")
+        .Shows(AddTopPlayersDialog(main.dialogs));
+    main.profile.Shows(AddProfileDialog(main.dialogs, *screen));
+
+    // Between the menu and the sidebar.
+    AddGroupPanel(main.mainPage).Top(68, {300, theme::kHeaderHeight + 16, 376, 0});
+    AddRequestPopUps(main.popups);
+}
+
+void AddSocialPages(const MatchmakingScreen& search) {
+    const Ui<> social = AddSocialPage(search.dialogs);
+    search.lobby->m_socialDlg = social;
+    search.lobby->m_chatButton =
+        AddChatButton(search.socialBar).OnClick(search.lobby.Get(), &Lobby::OnPressOpenSocialDlg);
+    AddFriendsButton(search.socialBar, social);
+}
+
+} // namespace qv::content
