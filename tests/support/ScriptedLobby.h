@@ -136,7 +136,8 @@ private:
     bool PayFor(const std::shared_ptr<Row>& row);
     bool TryStartUpgrade(int vehicleId, EUpgradeType part);
     bool TryEndUpgrade(bool useMoney);
-    void SendChat(MMO::Common::EChatMessageType type, int channel, int writerId, const std::string& message);
+    void SendChat(MMO::Common::EChatMessageType type, int channel, int writerId, const std::string& message,
+                  std::optional<int> messageId = {});
     void SendGroupState(int accountId, MMO::Common::EGroupStateCommand command);
     void Befriend(int playerId);
     std::vector<int> MembersOf(int clanId) const;

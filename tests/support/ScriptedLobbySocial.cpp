@@ -49,12 +49,14 @@ const std::string& ScriptedLobby::NameOf(int accountId) const {
     return accountId == kAccountId ? account.name : players.at(accountId).name;
 }
 
-void ScriptedLobby::SendChat(EChatMessageType type, int channel, int writerId, const std::string& message) {
+void ScriptedLobby::SendChat(EChatMessageType type, int channel, int writerId, const std::string& message,
+                             std::optional<int> messageId) {
     const CalendarDate now = Time::UtcNow().Calendar();
     const bool own = writerId == kAccountId;
     const bool vip = own ? account.vipSeconds > 0 : players.at(writerId).vip;
-    Send(Rc2Cl_ChatMessage(static_cast<std::uint8_t>(type), channel, NameOf(writerId), message, ++m_lastMessageId,
-                           now.hour * 60 + now.minute, own ? static_cast<int>(account.type) : 0, writerId, vip));
+    Send(Rc2Cl_ChatMessage(static_cast<std::uint8_t>(type), channel, NameOf(writerId), message,
+                           messageId ? *messageId : ++m_lastMessageId, now.hour * 60 + now.minute,
+                           own ? static_cast<int>(account.type) : 0, writerId, vip));
 }
 
 void ScriptedLobby::Say(int playerId, const std::string& message, int channel) {
@@ -67,9 +69,11 @@ void ScriptedLobby::Whisper(int playerId, const std::string& message) {
 
 void ScriptedLobby::ScriptChat() {
     On<Cl2Rc_ChatState>([this](const auto& request, auto&) {
+        // A repeated message keeps its id, which is apart from those of new messages.
+        int messageId = 1'000'000;
         if (EChatSatet(request.m_state) == EChatSatet::ENTER)
             for (const auto& [writerId, message] : chatHistory[request.m_iChatChannelId])
-                Say(writerId, message, request.m_iChatChannelId);
+                SendChat(EChatMessageType::eGLOBAL, request.m_iChatChannelId, writerId, message, ++messageId);
     });
     On<Cl2Rc_ChatMessage>([this](const auto& request, auto&) {
         SendChat(EChatMessageType(request.m_type), request.m_iChannelId, kAccountId, request.m_message.value_or(""));

@@ -29,9 +29,8 @@ void BuildMessageRow(SceneObject& root) {
     const auto sender = row.Button("Sender", {}, Look::Bare).At(Anchor::TopLeft, {}, {kNameWidth, theme::kTouchSize});
     view.m_buttonCkickToName = sender;
     view.m_name = sender.Text("Name", {}, TextStyle::Strong).FontSize(20).Tint(theme::kFriend).Fill({14, 0, 4, 0});
-    view.m_message = row.Text("Message", {})
-                         .Top(28, {kNameWidth + 4, MessageView::kPadding / 2, kTimeWidth + 8, 0})
-                         .AutoHeight();
+    view.m_message =
+        row.Text("Message", {}).Top(28, {kNameWidth + 4, MessageView::kPadding / 2, kTimeWidth + 8, 0}).AutoHeight();
 
     const auto link = row.Button("Link", {}, Look::Bare).Top(theme::kTouchSize, {kNameWidth + 4, 0, kTimeWidth + 8, 0});
     link.Icon("Icon", Glyph::Globe, 22).At(Anchor::Left).Tint(theme::kAccent);
@@ -71,7 +70,7 @@ Ui<> AddNameMenu(const UiNode& parent, ChatView& chat) {
 }
 
 ChatBanHammerDlg& AddBanDialog(const UiNode& parent) {
-    const UiDialog dialog = parent.Dialog("BanDialog", "Chat ban", {640, 460});
+    const UiDialog dialog = parent.Dialog("BanDialog", "Chat ban", {760, 420});
     Translated(dialog.title, "Блокировка чата", "Blokada czatu");
     auto& ban = FadingIn(dialog.root).Hidden().Add<ChatBanHammerDlg>();
     dialog.close.OnClick(&ban, &ChatBanHammerDlg::Exit);
@@ -81,13 +80,14 @@ ChatBanHammerDlg& AddBanDialog(const UiNode& parent) {
     const auto quote = dialog.body.Card("Quote", theme::kWell).Fill({0, 76, 0, 4});
     ban.m_quote = quote.Text("Text", {}).Fill({16, 12}).Wrapped().Align(Anchor::TopLeft);
 
-    const auto arm = Translated(dialog.buttons.Button("Arm", Glyph::Lock, "Ban", Look::Danger), "Заблокировать", "Zablokuj");
-    arm.Size(300, 64).OnClick(&ban, &ChatBanHammerDlg::OnActivateBanHammer);
-    // It covers the button that has revealed it.
-    const auto terms = dialog.buttons.TouchArea("Terms").Tint(theme::kDialog).Fill().Floating();
-    const auto row = terms.Row("Row");
+    // Side by side, so that a double press on the first cannot land on a term.
+    const Ui<> bar = dialog.buttons.Group("Bar").Height(64).Flex();
+    Translated(bar.Button("Arm", Glyph::Lock, "Ban", Look::Danger), "Заблокировать", "Zablokuj")
+        .Left(220)
+        .OnClick(&ban, &ChatBanHammerDlg::OnActivateBanHammer);
+    const auto terms = bar.Row("Terms").Fill({220 + 2 * theme::kGap, 0, 0, 0});
     for (const BanTerm& term : kBanTerms)
-        Translated(row.Button(term.en, term.en, Look::Danger), term.ru, term.pl)
+        Translated(terms.Button(term.en, term.en, Look::Primary), term.ru, term.pl)
             .Height(64)
             .Flex()
             .OnClick(&ban, [&ban, hours = term.hours] { ban.Ban(hours); });

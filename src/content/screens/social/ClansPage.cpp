@@ -59,7 +59,8 @@ Ui<> AddClanTabPage(const UiNode& body, std::string name, int tab) {
 Ui<> AddTopClans(const UiNode& body) {
     const Ui<> page = AddClanTabPage(body, "TopClans", 0);
     const auto panel = page.Panel("Panel").Fill({0, 68, 0, 0});
-    const TopClanCells heads = AddTopClanCells(panel.Group("Heads").Top(kColumnHeads, {16, 8, 18, 0}), TextStyle::Caption);
+    const TopClanCells heads =
+        AddTopClanCells(panel.Group("Heads").Top(kColumnHeads, {16, 8, 18, 0}), TextStyle::Caption);
     Translated(heads.name, "Клан", "Klan");
     Translated(heads.members, "Участники", "Członkowie");
     Translated(heads.respect, "Уважение", "Szacunek");
@@ -131,13 +132,14 @@ Ui<> AddClansPage(const UiNode& parent) {
     Translated(tabs.Button("TopClansTab", Glyph::Trophy, "Top clans", Look::Card), "Лучшие кланы", "Najlepsze klany")
         .Width(kClanTabWidth)
         .OnClick(&clans, &ClanDlg::OnPressTopClan);
-    clans.m_myClanBtn = Translated(tabs.Button("OwnClanTab", Glyph::Clan, "My clan", Look::Card), "Мой клан", "Mój klan")
-                            .Width(kClanTabWidth)
-                            .OnClick(&clans, &ClanDlg::OnPressMyClan);
-    clans.m_createClanBtn =
-        Translated(page.corner.Button("CreateClan", Glyph::Plus, "Create clan", Look::Primary), "Создать клан", "Utwórz klan")
+    clans.m_myClanBtn =
+        Translated(tabs.Button("OwnClanTab", Glyph::Clan, "My clan", Look::Card), "Мой клан", "Mój klan")
             .Width(kClanTabWidth)
-            .OnClick(&clans, &ClanDlg::OnPressCreateClan);
+            .OnClick(&clans, &ClanDlg::OnPressMyClan);
+    clans.m_createClanBtn = Translated(page.corner.Button("CreateClan", Glyph::Plus, "Create clan", Look::Primary),
+                                       "Создать клан", "Utwórz klan")
+                                .Width(kClanTabWidth)
+                                .OnClick(&clans, &ClanDlg::OnPressCreateClan);
 
     clans.m_topClansPage = AddTopClans(page.body);
     clans.m_myClanPage = AddOwnClan(page.body, clans);

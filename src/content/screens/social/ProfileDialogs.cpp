@@ -43,11 +43,11 @@ Ui<> AddRenameDialog(const UiNode& parent, SelectCharacterScreen& screen, UserPr
     rename.m_input->onEntered.Add(&rename, &ChangeNameDlg::OnPressOk);
     rename.m_errorInvalidName = Translated(addLine("InvalidName", "This name is not available.", 116, theme::kDanger),
                                            "Это имя недоступно.", "Ta nazwa jest niedostępna.");
-    rename.m_errorInvalidSym =
-        Translated(addLine("InvalidSymbols", "Use 1 to 12 characters, and none of  \" ' , . / \\ ` |", 116, theme::kDanger),
-                   "От 1 до 12 символов, кроме  \" ' , . / \\ ` |", "Od 1 do 12 znaków, bez  \" ' , . / \\ ` |");
-    rename.m_noPriceText = Translated(addLine("Free", "Renaming is free.", 156, theme::kMoney), "Смена имени бесплатна.",
-                                      "Zmiana nazwy jest darmowa.");
+    rename.m_errorInvalidSym = Translated(
+        addLine("InvalidSymbols", "Use 1 to 12 characters, and none of  \" ' , . / \\ ` |", 116, theme::kDanger),
+        "От 1 до 12 символов, кроме  \" ' , . / \\ ` |", "Od 1 do 12 znaków, bez  \" ' , . / \\ ` |");
+    rename.m_noPriceText = Translated(addLine("Free", "Renaming is free.", 156, theme::kMoney),
+                                      "Смена имени бесплатна.", "Zmiana nazwy jest darmowa.");
 
     rename.m_buttonCancel = Localized(dialog.buttons.Button("Cancel", "BUTTON.CANCEL", Look::Quiet))
                                 .Height(64)

@@ -98,7 +98,11 @@ Ui<> AddFriendSearch(const UiNode& parent) {
     entry.IconButton("Find", Glyph::Search, Look::Primary).Width(88).OnClick(&search, &FindFriendDlg::OnPressFind);
 
     const auto addNotice = [&](std::string name, std::string_view text) {
-        return dialog.body.Text(std::move(name), text).Fill({40, 72}).Wrapped().Align(Anchor::Centre).Tint(theme::kMutedText);
+        return dialog.body.Text(std::move(name), text)
+            .Fill({40, 72})
+            .Wrapped()
+            .Align(Anchor::Centre)
+            .Tint(theme::kMutedText);
     };
     search.m_tooShort = Localized(addNotice("TooShort", "LABLE.FIND_FRIEND_ERR"));
     search.m_nobodyFound =

@@ -57,7 +57,6 @@ public:
 
 private:
     void ShowLink(const std::string& address) override;
-
 };
 
 } // namespace qv
