@@ -1,0 +1,186 @@
+#include "gameplay/avatars/TankView.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Screen.h"
+#include "platform/scene/Scenes.h"
+#include "platform/services/Preferences.h"
+#include "platform/services/RemoteSettings.h"
+#include "platform/widgets/Pointers.h"
+#include "support/GameTest.h"
+#include "ui/lobby/common/LobbyClient.h"
+#include "ui/lobby/main/SelectCharacterScreen.h"
+
+#include <gmock/gmock.h>
+
+namespace qv {
+namespace {
+
+using namespace MMO::Client;
+using MMO::Common::EGroupAction;
+using MMO::Common::EGroupStateCommand;
+using MMO::Common::Events::Rc2Cl_ChangeGroupState;
+using MMO::Common::Events::Rc2Cl_QuestionTask;
+using test::ScriptedLobby;
+
+struct MainScreenTest : GameTest {
+    static SelectCharacterScreen& Main() { return *Handle(SceneObject::FindComponent<SelectCharacterScreen>()); }
+
+    /// As after a battle.
+    void ComeBack() {
+        Scenes::Load("DiveVarid");
+        Step(3);
+    }
+
+    std::string StartControl() {
+        Settle();
+        for (const char* name : {"Start", "Ready", "NotReady"})
+            if (ui.Shows(std::string("StartControls/") + name))
+                return name;
+        return "none";
+    }
+};
+
+TEST_F(MainScreenTest, ShowsTheAccountWithTheStartButtonInTheCornerOfEveryScreen) {
+    lobby.account.name = "<size=9>Al";
+    lobby.account.vipSeconds = 3600;
+    StartOnline();
+    EXPECT_EQ(ui.TextOf("PlayerName"), "<size=9>Al");
+    EXPECT_EQ(ui.TextOf("Header/Golds"), "25000");
+    EXPECT_EQ(ui.TextOf("Header/Money"), "6000");
+    EXPECT_TRUE(ui.Shows("Profile/Vip"));
+    EXPECT_EQ(analytics->userId, "1001");
+
+    for (const ivec2& size : {ivec2(1280, 720), ivec2(1024, 768), ivec2(2340, 1080), ivec2(2520, 1080)}) {
+        Screen::SetSize(size);
+        Step(2);
+        EXPECT_EQ(Pointers::WidgetAt(vec2(size) * vec2(0.88f, 0.12f)), ui.Find("StartControls/Start")) << size.x;
+    }
+}
+
+TEST_F(MainScreenTest, TheCharacterIdlesOnItsStage) {
+    StartOnline();
+    Review("main");
+    Shot("main-tall", {1024, 768});
+    Shot("main-wide", {2340, 1080});
+
+    std::set<int> idles;
+    for (int i = 0; i < 300; ++i) {
+        Step(1, 0.2);
+        idles.insert(Main().m_currSelectedTankView->m_animator->GetInt("Idle_Anim"));
+    }
+    EXPECT_GT(idles.size(), 2u);
+    EXPECT_LE(*idles.rbegin(), 4);
+    EXPECT_EQ(log.Errors(), "");
+}
+
+TEST_F(MainScreenTest, ALeaderStartsOnceEveryMemberIsReady) {
+    StartOnline();
+    lobby.FormGroup({ScriptedLobby::kAccountId, ScriptedLobby::kOnlineFriend});
+    EXPECT_EQ(StartControl(), "Ready");
+    Review("main-ready");
+    ui.Press("StartControls/Ready");
+    EXPECT_EQ(StartControl(), "none");
+    Review("main-waiting");
+
+    lobby.Send(Rc2Cl_ChangeGroupState(ScriptedLobby::kOnlineFriend, std::uint8_t(EGroupStateCommand::eREADY), ""));
+    EXPECT_EQ(StartControl(), "Start");
+    ui.Press("StartControls/Start");
+    ASSERT_TRUE(WaitForScene("Lobby"));
+    EXPECT_EQ(EGroupAction(lobby.Last<Cl2Rc_GroupAction>().m_action), EGroupAction::eSTART_LOBBY);
+    EXPECT_THAT(analytics->events, testing::Contains(testing::StartsWith("start_group_game")));
+}
+
+TEST_F(MainScreenTest, AMemberTogglesReadinessAndLosesItOnEveryReturn) {
+    StartOnline();
+    lobby.FormGroup({ScriptedLobby::kOnlineFriend, ScriptedLobby::kAccountId});
+    for (const std::string control : {"Ready", "NotReady", "Ready"}) {
+        ASSERT_EQ(StartControl(), control);
+        ui.Press("StartControls/" + control);
+    }
+    EXPECT_EQ(StartControl(), "NotReady");
+    ExpectTextsFit();
+
+    Main().OnPressStartBtn();
+    Settle();
+    EXPECT_EQ(lobby.Count<Cl2Rc_GroupAction>(), 3);
+    ComeBack();
+    EXPECT_EQ(StartControl(), "Ready");
+}
+
+TEST_F(MainScreenTest, QuestionsWaitTheirTurnAndAreAnsweredOnce) {
+    lobby.On<Login>([this](const auto&, auto&) {
+        lobby.Send(Rc2Cl_QuestionTask("a", "Do you like the new island?"));
+        lobby.Send(Rc2Cl_QuestionTask("b", "<color=red>Second</color>"));
+    });
+    StartOnline();
+    ASSERT_TRUE(WaitFor("QuestionDialog"));
+    Review("question");
+    lobby.Send(Rc2Cl_QuestionTask("c", "Third"));
+    Settle();
+
+    for (const auto& [text, button] :
+         {std::pair("Do you like the new island?", "Yes"), {"<color=red>Second</color>", "No"}, {"Third", "Yes"}}) {
+        EXPECT_EQ(ui.TextOf("QuestionDialog/Message"), text);
+        ui.Press(std::string("QuestionDialog/") + button);
+    }
+    EXPECT_FALSE(ui.Shows("QuestionDialog"));
+    Settle();
+    std::string answers;
+    for (const auto& answer : lobby.Requests<Cl2Rc_ServerQuestionResult>())
+        answers += answer.m_guid.value() + (answer.m_result ? "+" : "-");
+    EXPECT_EQ(answers, "a+b-c+");
+}
+
+TEST_F(MainScreenTest, EachVisitIsCountedAndClaimsAnEarnedAdRewardOnce) {
+    Preferences& preferences = Preferences::Instance();
+    preferences.SetInt("sound_volume", 72);
+    StartOnline();
+    EXPECT_EQ(preferences.GetInt("sound_volume"), 72);
+    preferences.SetInt("sound_volume", 73);
+    ComeBack();
+    ComeBack();
+    Settle();
+    ASSERT_EQ(lobby.Count<Cl2Rc_GetReward>(), 1);
+    EXPECT_EQ(lobby.Last<Cl2Rc_GetReward>().m_token, lobby.account.token);
+    EXPECT_EQ(preferences.GetInt("rateus2"), 3);
+}
+
+TEST_F(MainScreenTest, TheStartAdNeedsItsRemoteSwitch) {
+    ads->ready = {"video"};
+    StartOnline();
+    Advance(1);
+    EXPECT_TRUE(ads->shown.empty());
+    RemoteSettings::Instance().Set("AdsShowOnStart", true);
+    ComeBack();
+    Advance(1);
+    EXPECT_EQ(ads->shown.size(), 1u);
+}
+
+TEST_F(MainScreenTest, TheExchangeClosesOnlyWhenThePackWasBought) {
+    lobby.account.money = 650;
+    StartOnline();
+    ui.Press("Header/Exchange");
+    Review("exchange");
+    const SceneObject* dialog = ui.Find("ExchangeDialog");
+    ui.Press("Pack25000/Buy");
+    Settle();
+    EXPECT_EQ(lobby.Count<Cl2Sv_BuyGolds>(), 0);
+
+    lobby.account.money = 0;
+    ui.Press("Pack7500/Buy");
+    Settle();
+    EXPECT_TRUE(ui.Shows("ExchangeDialog"));
+    EXPECT_EQ(LobbyClient().Golds(), 25000);
+
+    lobby.account.money = 650;
+    ui.Press("Pack7500/Buy");
+    Settle();
+    EXPECT_FALSE(ui.Shows("ExchangeDialog"));
+    EXPECT_EQ(ui.TextOf("Header/Golds"), "32500 +7500");
+    EXPECT_EQ(ui.TextOf("Header/Money"), "0 -650");
+    EXPECT_THAT(analytics->events.back(), testing::StartsWith("BuyGold count=7500 user_level='"));
+    ui.Press("Header/Exchange");
+    EXPECT_EQ(ui.Find("ExchangeDialog"), dialog);
+}
+
+} // namespace
+} // namespace qv
