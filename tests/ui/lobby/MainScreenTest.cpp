@@ -65,7 +65,7 @@ TEST_F(MainScreenTest, TheCharacterIdlesOnItsStage) {
     std::set<int> idles;
     for (int i = 0; i < 300; ++i) {
         Step(1, 0.2);
-        idles.insert(Main().m_currSelectedTankView->m_animator->GetInt("Idle_Anim"));
+        idles.insert(Main().m_currSelectedTankView->m_animator->Int("Idle_Anim"));
     }
     EXPECT_GT(idles.size(), 2u);
     EXPECT_LE(*idles.rbegin(), 4);

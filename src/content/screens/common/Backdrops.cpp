@@ -66,11 +66,11 @@ void BuildSeaScenery(Model& model) {
 }
 
 void LightFlight(SceneObject& root) {
-    constexpr Color kHaze = Color::Hex(0xCFE8F7);
+    constexpr Color kHaze = Color::Hex(0x9FD2F6);
     Environment::Current() = {.ambientSky{0.62f, 0.66f, 0.74f},
                               .ambientEquator{0.62f, 0.64f, 0.72f},
                               .ambientGround{0.5f, 0.56f, 0.66f},
-                              .skyZenith = Color::Hex(0x2A78DC),
+                              .skyZenith = Color::Hex(0x0A4FD0),
                               .skyHorizon = kHaze,
                               .fog = true,
                               .fogColor = kHaze,

@@ -3,6 +3,7 @@
 #include "content/hud/HudControls.h"
 #include "content/screens/common/Localized.h"
 #include "content/screens/common/ScreenParts.h"
+#include "content/screens/common/Translated.h"
 
 namespace qv::content {
 namespace {
@@ -27,14 +28,14 @@ void AddOptionLists(const UiNode& form, OptionsDlg& options) {
     options.m_renderQualityList = Localized(addList(quality, "Quality", {"RENDER.BEST", "RENDER.GOOD", "RENDER.BAD"}));
     options.m_soundList =
         Localized(addList(Localized(AddOptionRow(form, Glyph::Sound, "OPTIONS.SOUND")), "Sound", onOff));
-    options.m_autoAttackList =
-        Localized(addList(AddOptionRow(form, Glyph::Crosshair, "Auto attack"), "AutoAttack", onOff));
-    options.m_maxDistList =
-        addList(AddOptionRow(form, Glyph::Eye, "View distance"), "ViewDistance", {"150 m", "130 m", "100 m"});
+    const auto attack = Translated(AddOptionRow(form, Glyph::Crosshair, "Auto attack"), "Автоатака", "Autoatak");
+    options.m_autoAttackList = Localized(addList(attack, "AutoAttack", onOff));
+    const auto distance = Translated(AddOptionRow(form, Glyph::Eye, "View distance"), "Дальность обзора", "Zasięg widzenia");
+    options.m_maxDistList = addList(distance, "ViewDistance", {"150 m", "130 m", "100 m"});
 }
 
 void AddSensitivity(const UiNode& form, OptionsDlg& options) {
-    const auto row = AddOptionRow(form, Glyph::Pointer, "Camera sensitivity");
+    const auto row = Translated(AddOptionRow(form, Glyph::Pointer, "Camera sensitivity"), "Скорость камеры", "Czułość kamery");
     options.m_sensText = row.Text("SensitivityValue", {}, TextStyle::Heading).Width(56).Align(Anchor::Right);
     options.m_sens = row.Slider("Sensitivity").Width(kOptionWidth);
 }

@@ -1,6 +1,7 @@
 #include "content/screens/common/ScreenParts.h"
 
 #include "content/screens/common/Localized.h"
+#include "content/screens/common/Translated.h"
 #include "content/sounds/Sounds.h"
 #include "content/ui/Painter.h"
 #include "platform/audio/SoundSource.h"
@@ -71,6 +72,7 @@ Ui<Button> AddLanguageButton(const UiNode& parent, const UiNode& dialogs) {
     const BuildScope scope;
     const auto button = parent.Button("Language", "", Look::Quiet).Size(64, theme::kControlHeight);
     const UiDialog dialog = dialogs.Dialog("LanguageDialog", "Language", {440, 344});
+    Translated(dialog.title, "Язык", "Język");
     dialog.close.Hides(dialog.root);
     auto& selector = button.Add<ButtonSelectLanguage>();
     selector.m_selectDlg = FadingIn(dialog.root).Hidden();

@@ -2,6 +2,7 @@
 
 #include "content/screens/common/Localized.h"
 #include "content/screens/common/ScreenParts.h"
+#include "content/screens/common/Translated.h"
 
 namespace qv::content {
 namespace {
@@ -55,6 +56,7 @@ Template<BuyCoinsDlg> ExchangeTemplate() {
 
 ServerQuestionMessage& AddServerQuestionDialog(const UiNode& parent) {
     const UiDialog dialog = parent.Dialog("QuestionDialog", "Question", {720, 400});
+    Translated(dialog.title, "Вопрос", "Pytanie");
     dialog.close.Hidden();
     auto& question = FadingIn(dialog.root).Hidden().Add<ServerQuestionMessage>();
     question.m_message = dialog.body.Text("Message", {}).FontSize(26).Fill().Wrapped().Align(Anchor::Centre);

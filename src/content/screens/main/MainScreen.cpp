@@ -5,6 +5,7 @@
 #include "content/screens/common/Localized.h"
 #include "content/screens/common/Options.h"
 #include "content/screens/common/ScreenParts.h"
+#include "content/screens/common/Translated.h"
 #include "content/screens/main/MainDialogs.h"
 #include "content/screens/main/MainStage.h"
 #include "content/screens/matchmaking/CustomGames.h"
@@ -96,7 +97,7 @@ void AddMainPage(MainScreen& main) {
     main.tray = page.Row("Tray")
                     .Bottom(100, {kMargin + kSocialBarWidth + kGap, 0, kMargin + kStartWidth + kGap, kMargin})
                     .Align(Anchor::Bottom);
-    page.Button("CustomGame", Glyph::Map, "Custom game")
+    Translated(page.Button("CustomGame", Glyph::Map, "Custom game"), "Своя игра", "Własna gra")
         .At(Anchor::BottomRight, {kMargin, kAboveStart}, {kStartWidth, theme::kControlHeight})
         .OnClick(main.screen.Get(), &SelectCharacterScreen::OnPressOpenCustomGameDlg);
     AddStartControls(main);

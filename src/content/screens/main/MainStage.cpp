@@ -7,6 +7,7 @@
 #include "content/screens/common/Backdrops.h"
 #include "platform/core/Random.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/Lighting.h"
 
 namespace qv::content {
 namespace {
@@ -20,9 +21,9 @@ void BuildPedestal(Model& m) {
     constexpr int kSides = 16;
     m.Cone({0, 0, 0}, {0, 0.1f, 0}, 1.22f, kIron, kSides, 1.16f);
     m.Cylinder({0, 0.1f, 0}, {0, 0.16f, 0}, 1.08f, kOrange, kSides);
-    m.Cone({0, 0.16f, 0}, {0, 0.215f, 0}, 1.1f, kSteel, kSides, 1.04f);
-    m.Cylinder({0, 0.2f, 0}, {0, 0.22f, 0}, 0.86f, kSilver, kSides);
-    m.Box({0.95f, 0.22f, 0}, {0.07f, 0.012f, 0.16f}, kYellow).Around(8);
+    m.Cone({0, 0.16f, 0}, {0, 0.215f, 0}, 1.1f, kNavy, kSides, 1.04f);
+    m.Cylinder({0, 0.2f, 0}, {0, 0.22f, 0}, 0.88f, kSilver, kSides);
+    m.Box({0.96f, 0.22f, 0}, {0.07f, 0.012f, 0.16f}, kYellow).Around(8);
 }
 
 void BuildCampCrate(Model& m, Tint color) {
@@ -83,7 +84,7 @@ void BuildCampProps(Model& m) {
     m.Add(Model(BuildCampSandbags), {3.3f, 0, 1.7f}, {0, 24, 0})
         .Add(Model(BuildCampSandbags), {-4.3f, 0, 1.4f}, {0, -30, 0});
     m.Add(Model(BuildCampTent), {-6.4f, 0, 12}, {0, -32, 0}).Add(Model(BuildCampTent), {-12, 0, 12.5f}, {0, -24, 0});
-    m.Add(Model(BuildCampTower), {8.4f, 0, 19}, {0, 20, 0}, vec3(0.9f)).Add(Model(BuildCampFlag), {-3.7f, 0, 8.5f});
+    m.Add(Model(BuildCampTower), {-5.6f, 0, 25}, {0, 20, 0}, vec3(0.9f)).Add(Model(BuildCampFlag), {4.4f, 0, 9});
     for (const vec3& pine :
          {vec3(9.5f, 6, 11), vec3(12, 7.5f, 14), vec3(13.5f, 6, 22), vec3(-11, 7, 19), vec3(-15, 8, 18)})
         AddCampPine(m, {pine.x, 0, pine.z}, pine.y, kGreen.Shaded(0.85f));
@@ -127,7 +128,7 @@ void BuildCampDistance(Model& m) {
     for (int i = -4; i <= 4; ++i) {
         m.Dome({float(i) * 19 + 6, 0, 74}, {16, random.Range(4.0f, 8.0f), 7}, 0x5DA55A, 8);
         const vec3 foot{float(i) * 21 + random.Range(-5.0f, 5.0f), 0, random.Range(82.0f, 90.0f)};
-        const float height = random.Range(13.0f, 22.0f);
+        const float height = random.Range(11.0f, 18.0f);
         m.Cone(foot, foot + kUp * height * 0.72f, 19, 0x5670A8, 6, 19 * 0.28f).Open(-kUp);
         m.Cone(foot + kUp * height * 0.72f, foot + kUp * height, 19 * 0.28f, kSnow, 6).Open(-kUp);
     }
@@ -135,7 +136,7 @@ void BuildCampDistance(Model& m) {
 
 void BuildCampClouds(Model& m) {
     for (const vec4& cloud :
-         {vec4(-24, 14, 60, 13), vec4(-7, 12.5f, 52, 7), vec4(12, 15.5f, 64, 12), vec4(34, 13, 58, 11)})
+         {vec4(-24, 10.5f, 60, 11), vec4(-4, 9.5f, 58, 7), vec4(13, 10.5f, 64, 9), vec4(36, 10, 58, 9)})
         AddCloud(m, vec3(cloud), cloud.w);
 }
 
@@ -147,10 +148,10 @@ void AddCampScenery(SceneObject& root) {
 
     SceneObject& distance = ground.AddChild("Distance");
     ShowModel(distance.AddChild("Hills"), "CampHills", BuildCampDistance);
-    ShowModel(distance.AddChild("Clouds"), "CampClouds", BuildCampClouds);
-    SceneObject& aircraft = distance.AddChild("Aircraft", {9, 1.5f, 44});
+    ShowModel(distance.AddChild("Clouds"), "CampClouds", BuildCampClouds).SetMaterial(Material::Unlit());
+    SceneObject& aircraft = distance.AddChild("Aircraft", {12.5f, 1.2f, 47});
     aircraft.SetLocalEuler({0, 228, 0});
-    aircraft.SetLocalScale(vec3(0.6f));
+    aircraft.SetLocalScale(vec3(0.5f));
     BuildAircraft(aircraft);
     for (Renderer* renderer : distance.GetAllInChildren<Renderer>())
         renderer->castsShadows = renderer->receivesShadows = false;
@@ -172,7 +173,12 @@ Camera& AddStageCamera(SceneObject& root) {
 MainStage BuildMainStage() {
     SceneObject& root = SceneObject::Create("Stage");
     AddCampScenery(root);
-    AddGarageLighting({{-18, kGroundLevel, -8}, {18, 8, 26}});
+    AddGarageLighting({{-18, kGroundLevel, -8}, {18, 8, 26}}, {44, 46, 0});
+    // So little of the sky is in view that it has to turn blue close to the horizon.
+    Environment& environment = Environment::Current();
+    environment.skyZenith = Color::Hex(0x1F7CF0);
+    environment.skyHorizon = environment.fogColor = Color::Hex(0xB9E0F8);
+    environment.fogEnd = 150;
 
     SceneObject& turntable = root.AddChild("Turntable");
     SceneObject& stand = turntable.AddChild("Stand");

@@ -3,6 +3,7 @@
 #include "content/levels/Levels.h"
 #include "content/screens/common/Localized.h"
 #include "content/screens/common/ScreenParts.h"
+#include "content/screens/common/Translated.h"
 #include "gameplay/app/SceneNames.h"
 #include "ui/lobby/matchmaking/CustomGameDlg.h"
 
@@ -39,16 +40,20 @@ void BuildGameRow(SceneObject& root) {
     item.m_mapName = columns.map.Tint(theme::kMutedText);
     item.m_playersCount = columns.players;
     item.m_ping = columns.ping.Tint(theme::kMutedText);
-    columns.row.Button("Join", "Join", Look::Positive).Size(kJoinWidth, 54).OnClick(&item, &GameListItem::OnPressJoin);
+    Translated(columns.row.Button("Join", "Join", Look::Positive), "Войти", "Dołącz").Size(kJoinWidth, 54).OnClick(&item, &GameListItem::OnPressJoin);
 }
 
 void AddGameListPage(const UiNode& root, CustomGameDlg& games) {
     const UiDialog page = root.Dialog("GameListPage", "Custom games", {1000, 620});
+    Translated(page.title, "Свои игры", "Własne gry");
     games.m_selectGamePage = page.root;
     page.close.OnClick(&games, &CustomGameDlg::OnPressExit);
 
     const GameColumns heading = AddGameColumns(page.body.Group("Heading").Top(28, {0, 0, 18, 0}), TextStyle::Caption);
     Localize(heading.name);
+    Translated(heading.map, "Карта", "Mapa");
+    Translated(heading.players, "Игроки", "Gracze");
+    Translated(heading.ping, "Пинг", "Ping");
     heading.lock.Hidden();
     heading.row.Group("Action").Size(kJoinWidth, 28);
     const auto area = page.body.Group("ListArea").Fill({0, 34, 0, 0});
@@ -59,7 +64,7 @@ void AddGameListPage(const UiNode& root, CustomGameDlg& games) {
     Localized(page.buttons.Button("Refresh", Glyph::Reload, "BUTTON.REFRASH"))
         .Size(260, 64)
         .OnClick(&games, &CustomGameDlg::OnPressRefrashList);
-    page.buttons.Button("NewGame", Glyph::Plus, "New game", Look::Primary)
+    Translated(page.buttons.Button("NewGame", Glyph::Plus, "New game", Look::Primary), "Новая игра", "Nowa gra")
         .Size(260, 64)
         .OnClick(&games, &CustomGameDlg::OnPressCreateNewGame);
 }
@@ -79,14 +84,14 @@ void AddCreateForm(const UiNode& form, CustomGameDlg& games) {
         row.Text("Title", title, TextStyle::Strong).Flex();
         return row;
     };
-    games.m_cgMap = addRow("Map").Dropdown("Map", OnlineLevels()).Width(kFieldWidth);
+    games.m_cgMap = Translated(addRow("Map"), "Карта", "Mapa").Dropdown("Map", OnlineLevels()).Width(kFieldWidth);
     games.m_cgMaxPlayers =
-        addRow("Players").Dropdown("MaxPlayers", {"2", "4", "8", "12", "20", "30"}).Width(kFieldWidth);
+        Translated(addRow("Players"), "Игроки", "Gracze").Dropdown("MaxPlayers", {"2", "4", "8", "12", "20", "30"}).Width(kFieldWidth);
     games.m_cgMaxPlayers->SetValue(2);
     games.m_cgRegion = Localized(addRow("OPTIONS.REGION")).Dropdown("Region").Width(kFieldWidth);
 
     const auto access = form.Row("Access").Height(theme::kControlHeight);
-    games.m_cgIsPrivateGame = access.Toggle("Private", "Private game").Flex();
+    games.m_cgIsPrivateGame = Translated(access.Toggle("Private", "Private game"), "Закрытая игра", "Gra prywatna").Flex();
     games.m_cgIsPrivateGame->onChanged.Add(&games, [&games](bool) { games.OnPressTogglePrivateGame(); });
     games.m_cgPassword = Localized(access.Field("NewPassword", "PASSWORD")).Width(kFieldWidth);
     games.m_cgPassword->characterLimit = kLongestPassword;
@@ -96,6 +101,7 @@ void AddCreateForm(const UiNode& form, CustomGameDlg& games) {
 
 void AddCreatePage(const UiNode& root, CustomGameDlg& games) {
     const UiDialog page = root.Dialog("CreatePage", "New game", {680, 470});
+    Translated(page.title, "Новая игра", "Nowa gra");
     games.m_createGamePage = page.root.Hidden();
     page.close.OnClick(&games, &CustomGameDlg::OnPressExit);
     AddCreateForm(page.body.Column("Form"), games);
@@ -105,7 +111,7 @@ void AddCreatePage(const UiNode& root, CustomGameDlg& games) {
         .OnClick(&games, &CustomGameDlg::OnPressBack2GameList);
     const auto create = page.buttons.Button("Create", "", Look::Primary).Size(280, 64);
     const auto caption = create.OnClick(&games, &CustomGameDlg::OnPressCreateGame).Row("Caption").Align(Anchor::Centre);
-    caption.Text("Label", "Create", TextStyle::Heading).AutoWidth().Shadowed();
+    Translated(caption.Text("Label", "Create", TextStyle::Heading), "Создать", "Utwórz").AutoWidth().Shadowed();
     caption.Price("Fee", Currency::Money, std::to_string(CustomGameDlg::kFee)).FitContent();
     games.m_dlgLocker = AddWaitCover(page.box, "CreateCover").Fill({8, 80, 8, 8});
 }
