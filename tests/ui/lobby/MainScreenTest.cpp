@@ -179,6 +179,7 @@ TEST_F(MainScreenTest, TheExchangeClosesOnlyWhenThePackWasBought) {
     EXPECT_EQ(ui.TextOf("Header/Money"), "0 -650");
     EXPECT_THAT(analytics->events.back(), testing::StartsWith("BuyGold count=7500 user_level='"));
     ui.Press("Header/Exchange");
+    Step();
     EXPECT_EQ(ui.Find("ExchangeDialog"), dialog);
 }
 

@@ -64,7 +64,8 @@ TEST_F(MatchmakingTest, ARefusedServerListRestartsTheSearch) {
 TEST_F(MatchmakingTest, TheBriefingWrapsRoundAndTheOptionsOpenOverIt) {
     Search();
     Review("matchmaking");
-    for (const auto& [button, title] : {std::pair("Previous", "Equipment"), {"Next", "Controls"}, {"Next", "Battlefield"}}) {
+    for (const auto& [button, title] :
+         {std::pair("Previous", "Equipment"), {"Next", "Controls"}, {"Next", "Battlefield"}}) {
         ui.Press(button);
         EXPECT_EQ(ui.TextOf("Slide/Title"), title);
         ExpectTextsFit();
@@ -88,6 +89,7 @@ TEST_F(MatchmakingTest, AJoinEventConnectsOnceAfterTwoSecondsHoweverManyListen) 
 
     ASSERT_TRUE(WaitUntil([&] { return log.Contains("LOAD_LEVEL:Bases - Connected:True"); }));
     EXPECT_EQ(log.Count("OnRequestJoinGame"), 1);
+    ASSERT_TRUE(WaitUntil([&] { return server.HasEntered(); }));
     EXPECT_EQ(server.Connections(), 1);
 }
 
@@ -112,7 +114,7 @@ struct CustomGameTest : GameTest {
     void OpenList() {
         StartOnline();
         ui.Press("CustomGame");
-        ASSERT_TRUE(WaitUntil([&] { return !ui.Shows("ListCover"); }));
+        ASSERT_TRUE(WaitFor("Evening brawl"));
     }
 
     void Join(std::string_view room) {
@@ -143,6 +145,7 @@ TEST_F(CustomGameTest, ListsTheOpenGamesAndJoinsAPublicOne) {
     Join("Hold the points");
     ASSERT_TRUE(WaitForLevel("Points"));
     EXPECT_EQ(lobby.Last<Cl2Rc_JoinToCustomGame>().m_password, "");
+    ASSERT_TRUE(WaitUntil([&] { return server.HasEntered(); }));
     EXPECT_EQ(server.Connections(), 1);
 }
 

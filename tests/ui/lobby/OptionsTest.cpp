@@ -51,6 +51,7 @@ TEST_F(LanguageTest, AChoiceRelabelsShownAndHiddenWidgetsAndOutlastsARestart) {
     EXPECT_EQ(ui.TextOf("Start"), "В бой!");
 
     ui.Press("Options");
+    Step();
     EXPECT_EQ(ui.TextOf("Quality"), "Хорошая");
     LocalizedText::SelectLanguage(ELanguage::PL);
     Step();
@@ -87,7 +88,8 @@ TEST_F(OptionsTest, ApplyStoresEveryOptionAndTellsTheBattle) {
     EXPECT_EQ(changes, 3);
     EXPECT_EQ(Graphics::Quality(), QualityLevel::Fastest);
     EXPECT_EQ(SoundListener::Volume(), 0);
-    for (const auto& [key, value] : {std::pair("Op2.Sound", 1), {"Op2.AutoAttack", 1}, {"Op2.MaxDist", 2}, {"Op2.Sens", 55}}) {
+    for (const auto& [key, value] :
+         {std::pair("Op2.Sound", 1), {"Op2.AutoAttack", 1}, {"Op2.MaxDist", 2}, {"Op2.Sens", 55}}) {
         EXPECT_EQ(Stored(key), value) << key;
         EXPECT_EQ(Stored(std::string("OptionsDlg") + key), value) << key;
     }
@@ -102,6 +104,7 @@ TEST_F(OptionsTest, CancelKeepsWhatTheDialogLastStored) {
     Preferences::Instance().SetInt("Op2.MaxDist", 2);
     StartOffline();
     ui.Press("Options");
+    Step();
     EXPECT_EQ(ui.TextOf("ViewDistance"), "130 m");
     ui.Choose("ViewDistance", "150 m");
 

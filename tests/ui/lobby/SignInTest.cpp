@@ -22,7 +22,8 @@ TEST_F(SignInTest, OneAccessIdentifierAndOneFirstStartServeEveryLaunch) {
     const std::string identifier = lobby.Last<Login>().m_accessGuid.value();
     EXPECT_THAT(identifier, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
     EXPECT_THAT(analytics->events, Contains(StartsWith("first_start")));
-    EXPECT_THAT(analytics->events, Contains("login success='True' internet='ReachableViaLocalAreaNetwork' err='SUCCESS'"));
+    EXPECT_THAT(analytics->events,
+                Contains("login success='True' internet='ReachableViaLocalAreaNetwork' err='SUCCESS'"));
     EXPECT_TRUE(AppEntry::Instance()->EnableSound());
     EXPECT_FALSE(log.Contains(identifier));
 

@@ -4,6 +4,8 @@
 #include "content/screens/common/Localized.h"
 #include "content/screens/common/ScreenParts.h"
 #include "content/screens/common/Translated.h"
+#include "framework/components/DefineSelector.h"
+#include "framework/components/OpenUrlBtn.h"
 
 namespace qv::content {
 namespace {
@@ -24,18 +26,20 @@ void AddOptionLists(const UiNode& form, OptionsDlg& options) {
         return row.Dropdown(std::move(name), std::move(choices)).Width(kOptionWidth);
     };
     const std::vector<std::string> onOff{"ENABLE", "DISABLE"};
-    const auto quality = Localized(AddOptionRow(form, Glyph::Star, "OPTIONS.RENDER_QUALITY"));
+    const auto quality = Localized(AddOptionRow(form, Glyph::Bolt, "OPTIONS.RENDER_QUALITY"));
     options.m_renderQualityList = Localized(addList(quality, "Quality", {"RENDER.BEST", "RENDER.GOOD", "RENDER.BAD"}));
     options.m_soundList =
         Localized(addList(Localized(AddOptionRow(form, Glyph::Sound, "OPTIONS.SOUND")), "Sound", onOff));
     const auto attack = Translated(AddOptionRow(form, Glyph::Crosshair, "Auto attack"), "Автоатака", "Autoatak");
     options.m_autoAttackList = Localized(addList(attack, "AutoAttack", onOff));
-    const auto distance = Translated(AddOptionRow(form, Glyph::Eye, "View distance"), "Дальность обзора", "Zasięg widzenia");
+    const auto distance =
+        Translated(AddOptionRow(form, Glyph::Eye, "View distance"), "Дальность обзора", "Zasięg widzenia");
     options.m_maxDistList = addList(distance, "ViewDistance", {"150 m", "130 m", "100 m"});
 }
 
 void AddSensitivity(const UiNode& form, OptionsDlg& options) {
-    const auto row = Translated(AddOptionRow(form, Glyph::Pointer, "Camera sensitivity"), "Скорость камеры", "Czułość kamery");
+    const auto row =
+        Translated(AddOptionRow(form, Glyph::Pointer, "Camera sensitivity"), "Скорость камеры", "Czułość kamery");
     options.m_sensText = row.Text("SensitivityValue", {}, TextStyle::Heading).Width(56).Align(Anchor::Right);
     options.m_sens = row.Slider("Sensitivity").Width(kOptionWidth);
 }
@@ -49,6 +53,12 @@ Ui<CanvasGroup> AddControlsPage(const UiNode& root, OptionsDlg& options) {
     Localized(page.body.Text("Prompt", "OPTIONS.CONTROL_TYPE")).Top(36).Align(Anchor::Centre);
     AddControlSchemes(page.body).Fill({0, 48, 0, 0});
     return page.root.Hidden();
+}
+
+void AddStoreLink(const UiNode& box) {
+    const auto button = box.IconButton("Rate", Glyph::Star).At(Anchor::BottomLeft, {theme::kMargin, 20}, {64, 64});
+    button.Add<Utils::OpenUrlBtn>().url = "rate";
+    button.Add<Utils::DefineSelector>().m_activeInAndroid = true;
 }
 
 void BuildOptions(SceneObject& object) {
@@ -71,6 +81,7 @@ void BuildOptions(SceneObject& object) {
         .OnClick(&options, &OptionsDlg::OnOpenControlsDlg)
         .Shows(AddControlsPage(root, options));
 
+    AddStoreLink(page.box);
     const auto cancel = Localized(page.buttons.Button("Cancel", "BUTTON.CANCEL", Look::Quiet)).Height(64);
     for (const auto& button : {page.close, cancel})
         button.OnClick(&options, &OptionsDlg::OnPressCancel);

@@ -40,7 +40,9 @@ void BuildGameRow(SceneObject& root) {
     item.m_mapName = columns.map.Tint(theme::kMutedText);
     item.m_playersCount = columns.players;
     item.m_ping = columns.ping.Tint(theme::kMutedText);
-    Translated(columns.row.Button("Join", "Join", Look::Positive), "Войти", "Dołącz").Size(kJoinWidth, 54).OnClick(&item, &GameListItem::OnPressJoin);
+    Translated(columns.row.Button("Join", "Join", Look::Positive), "Войти", "Dołącz")
+        .Size(kJoinWidth, 54)
+        .OnClick(&item, &GameListItem::OnPressJoin);
 }
 
 void AddGameListPage(const UiNode& root, CustomGameDlg& games) {
@@ -85,13 +87,15 @@ void AddCreateForm(const UiNode& form, CustomGameDlg& games) {
         return row;
     };
     games.m_cgMap = Translated(addRow("Map"), "Карта", "Mapa").Dropdown("Map", OnlineLevels()).Width(kFieldWidth);
-    games.m_cgMaxPlayers =
-        Translated(addRow("Players"), "Игроки", "Gracze").Dropdown("MaxPlayers", {"2", "4", "8", "12", "20", "30"}).Width(kFieldWidth);
+    games.m_cgMaxPlayers = Translated(addRow("Players"), "Игроки", "Gracze")
+                               .Dropdown("MaxPlayers", {"2", "4", "8", "12", "20", "30"})
+                               .Width(kFieldWidth);
     games.m_cgMaxPlayers->SetValue(2);
     games.m_cgRegion = Localized(addRow("OPTIONS.REGION")).Dropdown("Region").Width(kFieldWidth);
 
     const auto access = form.Row("Access").Height(theme::kControlHeight);
-    games.m_cgIsPrivateGame = Translated(access.Toggle("Private", "Private game"), "Закрытая игра", "Gra prywatna").Flex();
+    games.m_cgIsPrivateGame =
+        Translated(access.Toggle("Private", "Private game"), "Закрытая игра", "Gra prywatna").Flex();
     games.m_cgIsPrivateGame->onChanged.Add(&games, [&games](bool) { games.OnPressTogglePrivateGame(); });
     games.m_cgPassword = Localized(access.Field("NewPassword", "PASSWORD")).Width(kFieldWidth);
     games.m_cgPassword->characterLimit = kLongestPassword;

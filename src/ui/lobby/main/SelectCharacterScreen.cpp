@@ -71,6 +71,7 @@ void SelectCharacterScreen::WhenStarted() {
     constexpr int kFrameRate = 30;
     Reseption::Rc& rc = LobbyClient();
     AnalyticsManager::Instance().Init(std::to_string(rc.AccountId()));
+    AnalyticsManager::Instance().SetCurrentScreen("SelectCharacterScreen", "SelectCharacterScreen:MAIN");
     rc.OnChangeGroupState.Add(this, &SelectCharacterScreen::OnChangeGroupState);
     if (rc.Group())
         TellGroup(EGroupAction::eNOT_READY);

@@ -7,9 +7,16 @@
 namespace qv {
 
 void ServerQuestionMessage::ShowWaiting() {
+    if (!Object().IsActive())
+        ShowNext();
+}
+
+void ServerQuestionMessage::ShowNext() {
     auto& tasks = LobbyClient().Tasks();
-    if (Object().IsActive() || tasks.empty())
+    if (tasks.empty()) {
+        Object().SetActive(false);
         return;
+    }
     Show(tasks.front().m_text.value_or(""), tasks.front().m_guid.value_or(""));
     tasks.erase(tasks.begin());
 }
@@ -22,8 +29,7 @@ void ServerQuestionMessage::Show(std::string_view text, std::string guid) {
 
 void ServerQuestionMessage::Answer(bool yes) {
     MMO::Client::Cl2Rc_ServerQuestionResult::SendRequest(LobbyClient(), m_guid, yes);
-    Object().SetActive(false);
-    ShowWaiting();
+    ShowNext();
 }
 
 } // namespace qv

@@ -22,6 +22,7 @@ public:
     Handle<Label> m_message;
 
 private:
+    void ShowNext();
     void Answer(bool yes);
 
     std::string m_guid;

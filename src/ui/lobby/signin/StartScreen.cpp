@@ -4,6 +4,7 @@
 #include "gameplay/app/AppEntry.h"
 #include "gameplay/app/LocalStorage.h"
 #include "gameplay/app/SceneNames.h"
+#include "gameplay/battle/Game.h"
 #include "platform/core/EnumName.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
@@ -59,6 +60,13 @@ std::string StartScreen::AccessToken() {
         profile.Save();
     }
     return profile.m_accessToken;
+}
+
+void StartScreen::WhenStarted() {
+    // Losing the lobby in a battle unloads the level, but would leave the avatar playing on without its player.
+    if (Game::Instance().State() != Net::GameState::Disconnected)
+        Game::Instance().EndGame();
+    StartRoutine(SignIn());
 }
 
 Routine StartScreen::SignIn() {

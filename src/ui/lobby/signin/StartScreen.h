@@ -24,7 +24,7 @@ public:
     Handle<Label> m_serverWorksText;
 
 private:
-    void WhenStarted() override { StartRoutine(SignIn()); }
+    void WhenStarted() override;
     Routine SignIn();
     Routine WatchNetwork();
     void CheckRouter();
