@@ -69,11 +69,9 @@ void AddLastingPlaces(const UiNode& screen, HudPlaces& places) {
     places.buttons = screen.Row("Buttons").At(Anchor::TopLeft, {kHudMargin + kButton + theme::kGap, kHudMargin},
                                               {3 * (kButton + theme::kGap), kButton});
     places.popUps = screen.Group("Pop-ups").At(Anchor::TopLeft, {kHudMargin, 84}, {400, 170});
-    places.battleUi->m_textPing = screen.Text("Ping", {}, TextStyle::Caption)
-                                      .FontSize(15)
-                                      .Tint(kWhite.WithAlpha(0.85f))
-                                      .Shadowed()
-                                      .At(Anchor::BottomLeft, {kHudMargin, 6}, {280, 22});
+    const auto ping = screen.Card("Ping", theme::kGlass, 8).At(Anchor::BottomLeft, {kHudMargin, 8}, {160, 22});
+    places.battleUi->m_textPing =
+        ping.Text("Figures", {}, TextStyle::Caption).FontSize(14).Tint(kWhite).Fill().Align(Anchor::Centre);
 }
 
 /// Counts down to the respawn, in the modes that have one.
@@ -90,7 +88,7 @@ void AddRespawnNotice(const UiNode& parent, const GameRules& rules) {
     countdown.m_text =
         notice.Text("Count", {}, TextStyle::Display).Bottom(72).Align(Anchor::Centre).Tint(theme::kAccent);
     Game::Instance().OnLocalPlayerDeath.Add(&countdown, [&countdown, &rules] {
-        const auto* match = rules.Object().Get<Net::World::Rules::SceneRules>();
+        const auto* match = rules.Object().GetInChildren<Net::World::Rules::SceneRules>();
         if (match && match->GetSpawnDelay() > 0)
             countdown.ShowTimer(int(std::ceil(std::min(match->GetSpawnDelay(), 3600.0f))));
     });

@@ -105,7 +105,7 @@ Ui<UI::Buttons::HoldButton> AddHoldButton(const UiNode& parent, std::string name
 Ui<Button> AddReloadButton(const UiNode& parent, BattleUi& hud) {
     const auto button = parent.Button("Reload", {}, Look::Glass).OnClick(&hud, &BattleUi::OnPressReload);
     button.Icon("Icon", Glyph::Reload, 32).At(Anchor::Right, {16, 0});
-    const auto weapon = button.Icon("In hand").Fill({16, 6, 52, 6});
+    const auto weapon = button.Icon("In hand", Glyph::Bullet).Fill({16, 6, 52, 6});
     button.Add<UI::LocalPLayerActiveSlotView>().m_icon = weapon;
     return button;
 }

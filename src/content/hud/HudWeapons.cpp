@@ -10,7 +10,9 @@
 namespace qv::content {
 namespace {
 
-constexpr Color kSightOutline = kBlack.WithAlpha(0.45f);
+constexpr Color kSightOutline = kBlack.WithAlpha(0.7f);
+/// Light enough to show a dark weapon.
+constexpr Color kSlotFace = theme::kSlate.Shaded(0.8f).WithAlpha(0.9f);
 constexpr Color kScopeBody = Color::Hex(0x05070C);
 constexpr Color kBlood = Color::Hex(0xE01212);
 constexpr float kSlotHeight = 68;
@@ -51,12 +53,12 @@ Ui<Image> AddRingGauge(const UiNode& parent, std::string name, float size, Color
 Ui<> AddReticle(const UiNode& parent) {
     constexpr float kTick = 10;
     const Ui<> group = parent.Group("Reticle");
-    AddSightLine(group, {2, 2});
+    AddSightLine(group, {3, 3});
     const Ui<> spread = group.Group("Spread").Size(25, 25);
     for (const Anchor side : {Anchor::Top, Anchor::Bottom})
-        AddSightLine(spread, {2, kTick}).At(side, {0, -kTick + 2});
+        AddSightLine(spread, {3, kTick}).At(side, {0, -kTick + 2});
     for (const Anchor side : {Anchor::Left, Anchor::Right})
-        AddSightLine(spread, {kTick, 2}).At(side, {-kTick + 2, 0});
+        AddSightLine(spread, {kTick, 3}).At(side, {-kTick + 2, 0});
     auto& reticle = group.Add<UI::Battle::Reticle>();
     reticle.m_reticle = spread;
     reticle.m_shootDelay = AddRingGauge(group, "Charge", 60, theme::kAccent);
@@ -124,7 +126,7 @@ Ui<UI::LocalPlayerWeaponSlot> AddSlot(const UiNode& row, const SlotLook& look, f
 
     const auto fader = place.Fader("Fader");
     slot.m_canvasGroup = fader;
-    const auto face = fader.Button("Use", {}, Look::Card).Fill().Tint(theme::kPanel.WithAlpha(0.68f));
+    const auto face = fader.Button("Use", {}, Look::Card).Fill().Tint(kSlotFace);
     face.OnClick(&slot, &UI::LocalPlayerWeaponSlot::OnActivate)->greysWhenDisabled = false;
     slot.m_icon = face.Icon("Icon", look.placeholder).Fill(height < kSlotHeight ? Insets(3) : Insets(4, 6, 4, 16));
     const auto cooldown = face.Card("Cooldown", kWhite.WithAlpha(0.35f));
@@ -187,7 +189,7 @@ void AddPickUps(const UiNode& parent) {
     const auto column = parent.Column("Pick-ups", 6).At(Anchor::Centre, {206, -34}, {244, 204});
     auto& view = column.Add<UI::ActivePickUpView>();
     for (int i = 0; i < kPickUpPlaces; ++i) {
-        const auto button = column.Button("Pick up", {}, Look::Card).Height(64).Tint(theme::kPanel);
+        const auto button = column.Button("Pick up", {}, Look::Card).Height(64).Tint(kSlotFace);
         button.Shape("Rim", theme::RoundedOutline(12, 2), theme::kGold);
         auto& slot = button.Add<UI::ActivePickUpViewSlot>();
         slot.m_icon = button.Icon("Icon").Left(104, 6);
