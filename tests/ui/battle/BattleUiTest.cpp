@@ -83,6 +83,15 @@ TEST_F(BattleUiTest, TwoThumbsWalkLookAndFireAtOnce) {
     EXPECT_EQ(server.Count<Net::TryAttack>(), 0);
 }
 
+TEST_F(BattleUiTest, TapThatIsOverWithinAFrameFiresOneShot) {
+    Enter();
+    Wield(kRifle);
+    for (const auto action : {PointerInput::Action::Down, PointerInput::Action::Up})
+        Input::Post(PointerInput{action, kMousePointer, PlaceOf("attack")});
+    Play(1);
+    EXPECT_EQ(server.Count<Net::TryAttack>(), 1);
+}
+
 TEST_F(BattleUiTest, ButtonsSprintAndJump) {
     Enter();
     ui.SetKey(Key::W, true);

@@ -27,7 +27,7 @@ public:
     void StartBattle() {
         Advance(1);
         ui.PressAt(vec2(Screen::Size()) * vec2(0.88f, 0.12f));
-        ASSERT_TRUE(WaitFor("Ground controls"));
+        ASSERT_TRUE(WaitUntil([] { return Game::Instance().LocalPlayer() && Me().Camera3d(); }));
         Advance(1);
     }
     void StartBattleIn(std::string level, vec3 position) {
@@ -38,7 +38,8 @@ public:
     }
     void Arm() {
         // By slot: the weapon and its spare bullets.
-        constexpr std::pair<int, int> kKit[] = {{14, 90}, {35, 20}, {25, 12}, {26, 0}, {60, 2}, {33, 0}, {34, 0}, {32, 0}};
+        constexpr std::pair<int, int> kKit[] = {{14, 90}, {35, 20}, {25, 12}, {26, 0},
+                                                {60, 2},  {33, 0},  {34, 0},  {32, 0}};
         for (int slot = 0; const auto& [weapon, spare] : kKit)
             server.GiveWeapon(kPlayer, slot++, weapon, spare);
         ASSERT_TRUE(WaitFor("Item/Drop"));
@@ -147,7 +148,7 @@ TEST_F(HudInLevelsTest, BaseGaugesSoundTheAlarmAndTheFallenWatchTheirGroup) {
     server.SetSceneProperties(levels::bases::kRedBase, {{"hp", 300}, {"hpMax", 1000}});
     server.SetSceneProperties(levels::bases::kBlueBase, {{"hp", 800}, {"hpMax", 1000}});
     ASSERT_TRUE(WaitUntil([&] { return rules.m_redFlagHpView->FillAmount() == 0.8f; }));
-    EXPECT_EQ(ui.Find("Own base")->FindChild("Fill")->Get<Image>()->FillAmount(), 0.3f);
+    EXPECT_EQ(Handle(ui.Find("Own base"))->FindChild("Fill")->Get<Image>()->FillAmount(), 0.3f);
     EXPECT_TRUE(rules.m_audioBaseAttaked->IsPlaying());
 
     server.Kill(kPlayer);

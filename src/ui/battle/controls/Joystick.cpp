@@ -29,6 +29,7 @@ void Joystick::WhenEnabled() {
 void Joystick::WhenDisabled() {
     Button::WhenDisabled();
     LetGo();
+    m_newPress.reset();
     if (m_value == vec3(0))
         return;
     Rest();
@@ -56,6 +57,7 @@ void Joystick::OnPointerUp(const PointerEvent& event) {
 void Joystick::Take(const PointerEvent& event) {
     m_bDown = true;
     m_iPointerId = event.pointerId;
+    m_newPress = event.position;
     if (!IsInCentreZone(event.position))
         m_stick->Object().SetPosition(vec3(event.position, 0));
 }
@@ -71,8 +73,11 @@ bool Joystick::IsInCentreZone(vec2 pointer) const {
 }
 
 void Joystick::EachFrame() {
+    const std::optional<vec2> tap = std::exchange(m_newPress, std::nullopt);
     if (const std::optional<vec2> pointer = m_bDown ? Input::HeldPointer(m_iPointerId) : std::nullopt) {
         Follow(*pointer);
+    } else if (tap) {
+        Follow(*tap);
     } else {
         // A finger that slid onto the stick is released elsewhere.
         LetGo();

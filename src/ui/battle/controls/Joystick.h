@@ -45,6 +45,8 @@ private:
 
     int m_iPointerId = kMousePointer;
     bool m_bDown = false;
+    /// Where it was pressed, until a frame has seen that: a tap may be over within one.
+    std::optional<vec2> m_newPress;
     /// The rim's radius.
     float m_fSize = 0;
     vec3 m_value;
