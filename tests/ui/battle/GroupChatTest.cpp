@@ -91,7 +91,7 @@ TEST_F(GroupChat, MessagesPopUpUntilTheWindowIsOpened) {
     EXPECT_FALSE(ui.Shows("ChatPopUp"));
     Review("battle-chat");
 
-    ui.Press("ChatWindow/Close");
+    ui.Press("Buttons/Chat");
     Say("Again");
     Settle();
     EXPECT_EQ(ui.TextOf("ChatPopUps"), "Marlowe: Again");

@@ -74,6 +74,7 @@ TEST_F(LobbyChat, TellsTheLobbyWhichChannelItListensTo) {
     Scenes::Load(SceneNames::kMatchmaking);
     ASSERT_TRUE(WaitForScene(SceneNames::kMatchmaking));
     EXPECT_EQ(TakeChannelMoves(), "leave(1) enter(-1) leave(-1) ");
+    Review("social-matchmaking");
     ui.Press("SocialBar/Chat");
     EXPECT_EQ(TakeChannelMoves(), "enter(1) leave(1) enter(1) ");
     EXPECT_EQ(Rows().size(), 3u);

@@ -2,7 +2,6 @@
 
 #include "content/hud/HudPlaces.h"
 #include "content/models/Emoji.h"
-#include "content/screens/common/Localized.h"
 #include "content/screens/social/SocialParts.h"
 #include "ui/battle/chat/EmojiDlg.h"
 #include "ui/battle/chat/InGameChat.h"
@@ -47,15 +46,11 @@ void BuildPopUp(SceneObject& root) {
 }
 
 void AddChatWindow(const UiNode& parent, InGameChat& chat) {
-    const auto window = parent.Panel("ChatWindow").At(Anchor::TopLeft, kWindowCorner, {640, 380}).Hidden();
-    window.Icon("Icon", Glyph::Friends, 30).At(Anchor::TopLeft, {18, 15}).Tint(theme::kFriend);
-    Localized(window.Text("Title", "LABLE.GROUP", TextStyle::Heading)).Top(60, {60, 0});
-    window.IconButton("Close", Glyph::Close, Look::Bare)
-        .At(Anchor::TopRight, {4, 2})
-        .OnClick(&chat, &InGameChat::OnChatButtonClick);
+    // Small enough to leave the reticle and the left thumb's controls free.
+    const auto window = parent.Panel("ChatWindow").At(Anchor::TopLeft, kWindowCorner, {590, 272}).Hidden();
     chat.m_chat = window;
     chat.m_chatView = window.Add<InGameChatView>();
-    AddChatBody(window.Group("Body").Fill({14, 60, 14, 14}), *chat.m_chatView);
+    AddChatBody(window.Group("Body").Fill(12), *chat.m_chatView);
 }
 
 } // namespace

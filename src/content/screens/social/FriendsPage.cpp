@@ -58,8 +58,7 @@ void BuildFriendRow(SceneObject& root, FriendList& list) {
 
 FriendList& AddFriendList(const UiNode& side, ChatView& chat) {
     Localized(side.Text("Title", "SOCIAL.CHAT_FRIEND_LIST_HEADER", TextStyle::Caption)).Align(Anchor::BottomLeft);
-    const auto rows =
-        side.Group("Friends").Flex().GridList("FriendList", {0, kEntryHeight}, 1, 8).Fill({0, 0, -kPanelPadding, 0});
+    const auto rows = side.Group("Friends").Flex().GridList("FriendList", {0, kEntryHeight}, 1, 8).Fill({0, 0, -18, 0});
     auto& list = rows.Add<FriendList>();
     list.m_content = rows.Inside();
     list.m_chatView = chat;

@@ -9,6 +9,8 @@
 namespace qv::content {
 namespace {
 
+/// Also of the dialogs that open from the profile, so that they cover it.
+const vec2 kProfileSize{680, 420};
 constexpr float kRankHeight = 52;
 constexpr float kRankPitch = 58;
 constexpr Color kMedalColors[] = {theme::kGold, Color::Hex(0xD5DEEF), Color::Hex(0xE39A5B)};
@@ -29,7 +31,7 @@ TopPlayerViewItem AddRank(const UiNode& plates, const UiNode& labels, float top,
 }
 
 Ui<> AddRenameDialog(const UiNode& parent, SelectCharacterScreen& screen, UserProfileDlg& profile) {
-    const UiDialog dialog = parent.Dialog("RenameDialog", "CHANGE_NAME.HEADER", {620, 400});
+    const UiDialog dialog = parent.Dialog("RenameDialog", "CHANGE_NAME.HEADER", kProfileSize);
     Localized(dialog.title);
     auto& rename = FadingIn(dialog.root).Hidden().Add<ChangeNameDlg>();
     rename.m_owner = screen;
@@ -60,7 +62,7 @@ Ui<> AddRenameDialog(const UiNode& parent, SelectCharacterScreen& screen, UserPr
 }
 
 void AddAccountChoice(const UiNode& parent, UserProfileDlg& profile) {
-    const UiDialog dialog = parent.Dialog("AccountChoice", "Your other accounts", {580, 420});
+    const UiDialog dialog = parent.Dialog("AccountChoice", "Your other accounts", kProfileSize);
     Translated(dialog.title, "Ваши другие аккаунты", "Twoje inne konta");
     dialog.close.OnClick(&profile, &UserProfileDlg::OnPressCloseSelectAcc);
     dialog.body.Fill(UiDialog::kWithoutButtons);
@@ -111,7 +113,7 @@ Ui<> AddTopPlayersDialog(const UiNode& parent) {
 }
 
 Ui<> AddProfileDialog(const UiNode& parent, SelectCharacterScreen& screen) {
-    const UiDialog dialog = parent.Dialog("ProfileDialog", "Profile", {680, 420});
+    const UiDialog dialog = parent.Dialog("ProfileDialog", "Profile", kProfileSize);
     Translated(dialog.title, "Профиль", "Profil");
     dialog.close.Hides(dialog.root);
     auto& profile = FadingIn(dialog.root).Hidden().Add<UserProfileDlg>();

@@ -60,11 +60,11 @@ void AddRequest(const UiNode& column, std::string name, Glyph glyph, std::string
     auto& box = root.Add<Box>();
     box.m_fade = AddFade(root);
     box.m_fade->m_switchesPointers = true;
-    box.m_frienName = face.Text("Name", {}, TextStyle::Heading).Top(36, {104, 16, 196, 0});
-    Localized(face.Text("Text", textKey)).Tint(theme::kMutedText).FontSize(20).Bottom(32, {104, 0, 196, 18});
-    const auto answers = face.Row("Answers").Right(172, 16).Align(Anchor::Right);
-    answers.IconButton("Accept", Glyph::Check, Look::Positive).Size(88, 68).OnClick(&box, &Box::OnPressOk);
-    answers.IconButton("Decline", Glyph::Close).Size(68, 68).OnClick(&box, &Box::OnPressCancel);
+    box.m_frienName = face.Text("Name", {}, TextStyle::Heading).Top(36, {104, 16, 176, 0});
+    Localized(face.Text("Text", textKey)).Tint(theme::kMutedText).FontSize(20).Bottom(32, {104, 0, 176, 18});
+    const auto answers = face.Row("Answers").Right(152, 16).Align(Anchor::Right);
+    answers.IconButton("Accept", Glyph::Check, Look::Positive).Size(76, 64).OnClick(&box, &Box::OnPressOk);
+    answers.IconButton("Decline", Glyph::Close).Size(64, 64).OnClick(&box, &Box::OnPressCancel);
 }
 
 GroupSlot& AddGroupSlot(const UiNode& row) {
@@ -116,9 +116,10 @@ Ui<> AddFriendSearch(const UiNode& parent) {
 }
 
 void AddRequestPopUps(const UiNode& parent) {
-    const auto column = parent.Column("Requests").At(Anchor::Top, {0, 172}, {640, 220});
-    AddRequest<GroupRequestMessageBox>(column, "GroupRequest", Glyph::Friends, "MSG.ADD_TO_GROUP");
+    // Low, where they cover neither the character's face nor a field that is being typed in.
+    const auto column = parent.Column("Requests").At(Anchor::Bottom, {0, 136}, {540, 220});
     AddRequest<FriendRequestMessageBox>(column, "FriendRequest", Glyph::AddFriend, "MSG.ADD_FRIEND");
+    AddRequest<GroupRequestMessageBox>(column, "GroupRequest", Glyph::Friends, "MSG.ADD_TO_GROUP");
 }
 
 Ui<> AddGroupPanel(const UiNode& parent) {
