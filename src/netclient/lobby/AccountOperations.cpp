@@ -170,10 +170,14 @@ auto Cl2Rc_TryStartUpgrade::SendRequest(Rc& rc, Common::EUpgradeType upgradeType
     request.m_checkStatusOnly = checkStatusOnly;
     return Send(rc, std::move(request), std::move(done), [](Rc& rc, const Request& asked, const Response& answer) {
         rc.SetGolds(answer.m_golds);
-        if (answer.m_iErrorCode == 0 || (answer.m_iErrorCode == kUpgradeUnderWay && asked.m_checkStatusOnly))
+        if (DescribesUpgrade(asked, answer))
             RecordUpgrade(rc, answer);
         return EOpRet::SUCCESS;
     });
+}
+
+bool Cl2Rc_TryStartUpgrade::DescribesUpgrade(const Request& asked, const Response& answer) {
+    return answer.m_iErrorCode == 0 || (answer.m_iErrorCode == kUpgradeUnderWay && asked.m_checkStatusOnly);
 }
 
 auto Cl2Rc_TryEndUpgrade::SendRequest(Rc& rc, Common::EUpgradeType upgradeType, int itemId, bool useMoney,

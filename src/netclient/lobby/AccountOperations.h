@@ -53,6 +53,8 @@ struct Cl2Rc_ConsumeWeapon : LobbyOperation<Common::Operations::Cl2Rc_ConsumeWea
 struct Cl2Rc_TryStartUpgrade : LobbyOperation<Common::Operations::Cl2Rc_TryStartUpgrade> {
     static HandlerPtr SendRequest(Rc& rc, Common::EUpgradeType upgradeType, int vehicleId, bool checkStatusOnly,
                                   Completion done = {});
+    /// Whether the answer tells of an upgrade just started, or of the running one that was asked about.
+    static bool DescribesUpgrade(const Request& asked, const Response& answer);
 };
 
 /// Completes Rc::ActiveUpgrade: at once with `useMoney`, otherwise when its time has run out.
