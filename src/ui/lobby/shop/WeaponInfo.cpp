@@ -10,7 +10,7 @@
 namespace qv {
 namespace {
 
-using MMO::Client::Reseption::Saturated;
+using MMO::Client::Saturated;
 using StaticData::weapon;
 
 std::shared_ptr<const StaticData::bullet> BulletOf(const weapon& row) {
