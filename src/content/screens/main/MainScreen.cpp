@@ -6,6 +6,7 @@
 #include "content/screens/common/Options.h"
 #include "content/screens/common/ScreenParts.h"
 #include "content/screens/common/Translated.h"
+#include "content/screens/garage/GaragePages.h"
 #include "content/screens/main/MainDialogs.h"
 #include "content/screens/main/MainStage.h"
 #include "content/screens/matchmaking/CustomGames.h"
@@ -136,6 +137,7 @@ void BuildMainScene() {
     AddMainPage(main);
     screen.m_customGameDlg = AddCustomGameDialog(main.dialogs);
     AddSocialPages(main);
+    AddGaragePages(main);
     AddRewardPanel(main.popups);
     screen.m_serverQuestionDlg = AddServerQuestionDialog(main.popups);
 }

@@ -23,6 +23,7 @@
 #include "ui/lobby/common/StartAd.h"
 #include "ui/lobby/main/BuyCoinsDlg.h"
 #include "ui/lobby/main/ServerQuestionMessage.h"
+#include "ui/lobby/shop/RateUsDlg.h"
 
 namespace qv {
 namespace {
@@ -92,7 +93,7 @@ void SelectCharacterScreen::WhenStarted() {
 }
 
 void SelectCharacterScreen::CountVisitForRating() {
-    constexpr std::string_view kKey = "rateus2";
+    constexpr std::string_view kKey = RateUsDlg::kStartsKey;
     constexpr int kQuietVisits = 6;
     Preferences& preferences = Preferences::Instance();
     const int visits = preferences.GetInt(kKey);

@@ -1,0 +1,459 @@
+#include "StoreTest.h"
+#include "content/models/Parachutes.h"
+#include "gameplay/battle/Game.h"
+#include "gameplay/weapons/WeaponView.h"
+#include "netclient/game/GameOperations.h"
+#include "platform/core/Time.h"
+#include "platform/graphics/Camera.h"
+#include "staticdb/StaticDb.h"
+#include "ui/lobby/garage/ArsenalView.h"
+#include "ui/lobby/garage/CameraController.h"
+#include "ui/lobby/garage/Customize.h"
+#include "ui/lobby/garage/GarageView.h"
+#include "ui/lobby/garage/SelectSlotWeapon.h"
+#include "ui/lobby/garage/SetupWeapons.h"
+#include "ui/lobby/garage/UpgradeInfoView.h"
+#include "ui/lobby/shop/WeaponInfo.h"
+
+namespace qv {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class GarageTest : public StoreTest {
+public:
+    void OpenGarage() {
+        StartOnline();
+        ui.Press("Garage");
+    }
+    /// Which of the two controls is on offer.
+    std::string Offer() const { return ui.Shows("GaragePage/Select") ? "Select" : ui.Shows("GaragePage/Buy") ? ui.TextOf("GaragePage/Buy") : ""; }
+    static float Heading() { return AngleDelta(0, The<CameraController>().m_cameraPivont->Euler().y); }
+};
+
+TEST_F(GarageTest, ArrowsWrapRoundAndSkipDisabledOutfits) {
+    OpenGarage();
+    EXPECT_EQ(Offer(), "");
+    ui.Press("Previous");
+    EXPECT_EQ(Preview(), "Vehicle 44");
+    EXPECT_EQ(Offer(), "Buy 1200");
+    EXPECT_TRUE(ui.Shows("GaragePage/Buy/Money"));
+    ui.Press("Next");
+    EXPECT_EQ(Preview(), "Vehicle 0");
+
+    ui.Press("Item7");
+    EXPECT_TRUE(ui.Shows("GaragePage/Buy/Golds"));
+    StaticDb::Instance().vehicle[9]->can_buy = 0;
+    ui.Press("Next");
+    EXPECT_EQ(Preview(), "Vehicle 9");
+    EXPECT_EQ(Offer(), "");
+    ui.Press("Previous");
+    EXPECT_EQ(Preview(), "Vehicle 7");
+
+    ui.Press("GaragePage/Back");
+    EXPECT_EQ(Preview(), "Vehicle 0");
+    EXPECT_TRUE(ui.Shows("Start"));
+}
+
+TEST_F(GarageTest, OwnedAndFreeItemsCanBeChosenAndEachPageOpensOnItsChoice) {
+    OpenGarage();
+    for (const char* query : {"Item4", "Select", "HatsTab", "Item30", "Select", "ParachutesTab", "Item12", "Select"})
+        ui.Press(query);
+    Restart();
+    EXPECT_THAT((std::vector{Profile().m_selectedMech, Profile().m_hatId, Profile().m_parachuteId}), ElementsAre(4, 30, 12));
+
+    ui.Press("Garage");
+    auto& garage = The<GarageView>();
+    EXPECT_EQ(garage.BrowsedId(), 4);
+    ui.Press("ParachutesTab");
+    EXPECT_EQ(garage.m_parachuteMaterial->GetTexture("_MainTex"), content::ParachuteTexture(12));
+    EXPECT_EQ(Offer(), "");
+    garage.OnPressSelectParachute(500);
+    EXPECT_EQ(garage.m_parachuteMaterial->GetTexture("_MainTex"), content::ParachuteTexture(0));
+    ui.Press("Item0");
+    ui.Press("Select");
+    EXPECT_EQ(Profile().m_parachuteId, 0);
+
+    ui.Press("HatsTab");
+    EXPECT_TRUE(SceneObject::Find("Hat 30"));
+    ui.Press("Item-1");
+    ui.Press("Select");
+    EXPECT_FALSE(SceneObject::Find("Hat 30"));
+    EXPECT_EQ(Profile().m_hatId, -1);
+}
+
+struct GaragePurchase {
+    const char* name;
+    const char* tab;
+    Goods goods;
+    Price price;
+    int LocalStorage::* choice;
+    const char* event;
+};
+
+class GaragePurchaseTest : public GarageTest, public testing::WithParamInterface<GaragePurchase> {
+public:
+    void BrowseWith(int balance) {
+        lobby.account.golds = lobby.account.money = balance;
+        OpenGarage();
+        ui.Press(GetParam().tab);
+        ui.Press(fmt::format("Item{}", GetParam().goods.id));
+    }
+    void ExpectOutcome(bool bought, int golds, int money) {
+        EXPECT_EQ(GetParam().goods.IsOwned(), bought);
+        EXPECT_EQ(Profile().*GetParam().choice == GetParam().goods.id, bought);
+        EXPECT_EQ(LobbyClient().Golds(), golds);
+        EXPECT_EQ(LobbyClient().Money(), money);
+    }
+};
+
+TEST_P(GaragePurchaseTest, SelectsWhatWasBoughtEvenAfterBrowsingOn) {
+    const auto [amount, inMoney] = GetParam().price;
+    BrowseWith(amount);
+    auto& garage = The<GarageView>();
+    garage.m_buyButton->Get<Button>()->onClick.Add([&garage] { garage.OpenPage(GarageView::EPage::SKINS); });
+    PressAndSettle("GaragePage/Buy");
+    ExpectOutcome(true, inMoney ? amount : 0, inMoney ? 0 : amount);
+    EXPECT_THAT(analytics->events, Contains(StartsWith(GetParam().event)));
+    Restart();
+    ExpectOutcome(true, inMoney ? amount : 0, inMoney ? 0 : amount);
+}
+
+TEST_P(GaragePurchaseTest, TooLittleOpensTheExchangeAndSendsNothing) {
+    const int balance = GetParam().price.amount - 1;
+    BrowseWith(balance);
+    PressAndSettle("GaragePage/Buy");
+    EXPECT_TRUE(ui.Shows("ExchangeDialog"));
+    EXPECT_EQ(lobby.Count<Net::TryBuyVehicle>() + lobby.Count<Net::Cl2Rc_TryBuyCustomItem>(), 0);
+    ExpectOutcome(false, balance, balance);
+}
+
+TEST_P(GaragePurchaseTest, ARefusalChangesNothingAndHidesTheOfferUntilTheNextItem) {
+    BrowseWith(9000);
+    lobby.account.golds = lobby.account.money = 0;
+    PressAndSettle("GaragePage/Buy");
+    ExpectOutcome(false, 9000, 9000);
+    EXPECT_EQ(Offer(), "");
+    ui.Press(fmt::format("Item{}", GetParam().goods.id + 2));
+    EXPECT_THAT(Offer(), StartsWith("Buy"));
+}
+
+const GaragePurchase kGaragePurchases[] = {
+    {"Outfit", "SkinsTab", Goods::Vehicle(7), {350, false}, &LocalStorage::m_selectedMech, "BuyTank name='UsaPilot' user_level='7' money=350 golds=0"},
+    {"Hat", "HatsTab", Goods::CustomItem(37), {1200, true}, &LocalStorage::m_hatId, "BuyHat name='ht_viking'"},
+    {"Parachute", "ParachutesTab", Goods::CustomItem(2), {300, false}, &LocalStorage::m_parachuteId, "BuyParachute name='pr_gb'"}};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, GaragePurchaseTest, testing::ValuesIn(kGaragePurchases), [](const auto& test) { return test.param.name; });
+
+TEST_F(GarageTest, TheStageFollowsDragsAndPagesAndIsPutBack) {
+    OpenGarage();
+    const Handle<SceneObject> camera = Camera::Main()->Object();
+    const Handle<SceneObject> turntable = The<CameraController>().m_cameraPivont;
+    const vec3 start = camera->LocalPosition();
+    ui.HoldAt({600, 400});
+    const float before = Heading();
+    ui.Move({128, 0});
+    ui.Release();
+    Advance(1.5);
+    EXPECT_NEAR(Heading(), before - 30, 0.1);
+    Advance(2.5);
+    EXPECT_NEAR(Heading(), before - 36, 0.4);
+
+    ui.Press("HatsTab");
+    Advance(1);
+    EXPECT_LT(glm::distance(camera->LocalPosition(), vec3(0, 0, -10)), 0.01f);
+    ui.Press("ParachutesTab");
+    ui.Press("GaragePage/Back");
+    EXPECT_EQ(camera->LocalPosition(), start);
+    EXPECT_EQ(turntable->Rotation(), kNoRotation);
+    EXPECT_TRUE(SceneObject::Find("Vehicle 0"));
+    EXPECT_FALSE(SceneObject::Find("Parachute"));
+}
+
+TEST_F(GarageTest, TheTiltStaysWithinItsLimits) {
+    OpenGarage();
+    auto& controller = The<CameraController>();
+    controller.m_horizontalOnly = controller.m_invert = false;
+    controller.m_cameraPivontV = SceneObject::Create("Tilt");
+    ui.HoldAt({600, 400});
+    for (const auto& [rise, pitch] : {std::pair(-120.0f, 50.0f), {-200, 85}, {500, 25}}) {
+        ui.Move({0, rise});
+        EXPECT_NEAR(controller.m_cameraPivontV->LocalEuler().x, pitch, 0.1);
+    }
+}
+
+TEST_F(GarageTest, CustomizeStepsOnFromThePreviewAndSavesOnlyForAVip) {
+    OpenGarage();
+    for (const char* query : {"Customize", "Next", "Next", "Next", "Previous", "Save"})
+        ui.Press(query);
+    EXPECT_EQ(Preview(), "Vehicle 2");
+    EXPECT_EQ(Profile().m_selectedMech, 0);
+    ui.Press("ExchangeDialog/Close");
+
+    ui.Press("Secondary/Red/Slider");
+    EXPECT_EQ(ui.TextOf("Secondary/Red"), "127");
+    EXPECT_EQ(The<Customize>().m_secondaryColor->CurrColor().a, 0.5f);
+
+    LobbyClient().SetVipEndSecondsTime(600);
+    ui.Press("Save");
+    EXPECT_EQ(Profile().m_selectedMech, 2);
+    EXPECT_FALSE(ui.Shows("CustomizePage"));
+}
+
+class WeaponSetupTest : public StoreTest {
+public:
+    void OpenSlot(ESlotType slot) {
+        StartOnline();
+        ui.Press("Weapons");
+        ui.Press(fmt::format("Slot{}", int(slot)));
+        Advance(0.3);
+    }
+    static int Stored(ESlotType slot) { return Profile().m_mechSlots.at(std::size_t(slot)); }
+    static std::vector<WeaponsListItem*> Items() { return SceneObject::FindComponents<WeaponsListItem>(); }
+    std::string Centred() const { return ui.TextOf("WeaponInfo/Name"); }
+};
+
+TEST_F(WeaponSetupTest, SlotsFallBackToOwnedWeaponsAndMountThem) {
+    lobby.GiveWeapon(25, 1);
+    lobby.GiveWeapon(23, 1);
+    Profile().m_mechSlots[0] = 41;
+    Profile().m_mechSlots[1] = 999;
+    StartOnline();
+    ui.Press("Weapons");
+    for (const auto& mount : The<SetupWeapons>().Mech()->m_weaponSlots)
+        EXPECT_EQ(mount->Object().GetAllInChildren<WeaponView>().size(), 1U);
+    EXPECT_EQ(SceneObject::FindComponents<TankView>().size(), 1U);
+
+    ui.Press("WeaponsPage/Back");
+    EXPECT_THAT(SceneObject::FindComponents<TankView>(), ElementsAre(The<SelectCharacterScreen>().m_currSelectedTankView.Get()));
+    Restart();
+    EXPECT_THAT(Profile().m_mechSlots, ElementsAre(41, 14, 23, 14, 52, 33, 34, 32));
+}
+
+TEST_F(WeaponSetupTest, TheCarouselSortsByPriceSnapsAndStoresOnlyWhatIsOwned) {
+    lobby.GiveWeapon(37, 1);
+    OpenSlot(ESlotType::ARMOR_BODY);
+    std::vector<std::pair<int, bool>> listed;
+    for (const WeaponsListItem* item : Items())
+        listed.emplace_back(item->WeaponDbId(), item->m_icon->GetColor() == kBlack);
+    EXPECT_EQ(listed, (decltype(listed){{37, false}, {44, true}, {53, true}, {33, false}}));
+    EXPECT_EQ(Centred(), "Police Armor");
+
+    ui.Hold("List/Police Armor");
+    ui.Move({120, 0});
+    ui.Release();
+    Advance(2);
+    EXPECT_EQ(Centred(), "Armor 4");
+    EXPECT_NEAR(The<SelectSlotWeapon>().m_list->NormalizedPosition(), 2 / 3.0, 0.001);
+    EXPECT_TRUE(ui.Shows("NotOwned") && !ui.Shows("Select"));
+    ui.Press("Carousel/Back");
+    EXPECT_EQ(Stored(ESlotType::ARMOR_BODY), 33);
+    EXPECT_EQ(ui.TextOf("Slot5/Name"), "Police Armor");
+
+    ui.Press("Slot5");
+    ui.PressAt(Widget::Of(Items().front()->Object()).ScreenRect().Center());
+    Step();
+    ui.Press("Select");
+    EXPECT_EQ(ui.TextOf("Slot5/Name"), "Armor 2");
+    EXPECT_EQ(Stored(ESlotType::ARMOR_BODY), 37);
+}
+
+TEST_F(WeaponSetupTest, AnEmptyCarouselSelectsNothing) {
+    StaticDb::Instance().weapon[32]->show_in_game = StaticDb::Instance().weapon[36]->show_in_game = 0;
+    OpenSlot(ESlotType::ITEM);
+    EXPECT_TRUE(Items().empty());
+    ui.Press("Carousel/Back");
+    EXPECT_EQ(Stored(ESlotType::ITEM), 32);
+}
+
+TEST_F(WeaponSetupTest, StatLinesFollowTheTables) {
+    OpenSlot(ESlotType::AUTO1);
+    auto& info = The<WeaponInfo>();
+    const std::pair<int, const char*> cases[] = {{14, "30|150|2s|30|600|-|"},
+                                                 {67, "50+<color=#ff0000>85(5s)</color>|"},
+                                                 {30, "100|2|0.5s|-1|120|-|"},
+                                                 {32, "-|"},
+                                                 {33, "-|-|-|-|-|-|"}};
+    for (const auto& [id, expected] : cases) {
+        info.UpdateData(id);
+        std::string lines;
+        for (int type = 0; type < 6; ++type) {
+            const ParamInfo& line = *info.GetParamInfo(ParamInfo::EParamType(type));
+            lines += (line.m_obj->IsActive() ? line.m_value->Text() : "-") + "|";
+        }
+        EXPECT_THAT(lines, StartsWith(expected)) << id;
+        EXPECT_FALSE(ui.Shows("WeaponInfo/Buy")) << "Weapon " << id << " is owned or has no price.";
+    }
+}
+
+TEST_F(WeaponSetupTest, BuyingAWeaponWhenShortRefusedAndWithEnough) {
+    DropWeapons();
+    lobby.account.money = 124;
+    OpenSlot(ESlotType::ARMOR_HEAD);
+    ui.PressAt(Widget::Of(Items().back()->Object()).ScreenRect().Center());
+    Step();
+    PressAndSettle("WeaponInfo/Buy");
+    ui.Press("ExchangeDialog/Close");
+    EXPECT_EQ(lobby.Count<Net::Cl2Rc_TryBuyWeapon>(), 0);
+
+    LobbyClient().SetMoney(125);
+    const Handle<Button> buy = The<WeaponInfo>().m_buyBtn;
+    buy->onClick.Add([buy] { EXPECT_FALSE(buy->IsInteractable()); });
+    PressAndSettle("WeaponInfo/Buy");
+    EXPECT_TRUE(buy->IsRunning() && buy->IsInteractable());
+    EXPECT_EQ(Stored(ESlotType::ARMOR_HEAD), 14);
+
+    lobby.account.money = 125;
+    PressAndSettle("WeaponInfo/Buy");
+    EXPECT_TRUE(ui.Shows("Select") && !ui.Shows("WeaponInfo/Buy"));
+    EXPECT_THAT(analytics->events, Contains("BuyWeapon name='Police Helmet' user_level='7' money=0 golds=25000"));
+    Restart();
+    EXPECT_EQ(Stored(ESlotType::ARMOR_HEAD), 34);
+    EXPECT_TRUE(LobbyClient().IsHaveWeapon(34));
+    EXPECT_EQ(LobbyClient().Money(), 0);
+}
+
+TEST_F(WeaponSetupTest, SpawningSendsTheLoadoutAndPutsThePageAndItsCameraAway) {
+    Profile().m_selectedMech = 4;
+    StartOnline();
+    const Handle<SetupWeapons> setup = The<SelectCharacterScreen>().Object().GetInChildren<SetupWeapons>(SceneObject::Search::All);
+    setup->m_renderCamera = setup->Object().AddChild("OwnCamera", {1, 2, 3}).Add<Camera>();
+    ui.Press("Weapons");
+    EXPECT_EQ(setup->m_renderCamera->Object().Parent(), nullptr);
+
+    server.Accept<Net::Cl2Sv_TryChangeVehicle, Net::Cl2Sv_EquipWeapon, Net::Cl2Sv_TrySpawn>();
+    GameSettings settings;
+    settings.SetServerAddress(server.Address());
+    ASSERT_TRUE(Game::Instance().Init(settings));
+    ASSERT_TRUE(WaitUntil([] { return Game::Instance().State() == Net::GameState::Connected; }));
+    setup->OnPressSpawn();
+    ASSERT_TRUE(WaitUntil([&] { return !setup->IsRunning(); }));
+    EXPECT_FALSE(setup->m_renderCamera->IsRunning());
+    EXPECT_EQ(server.Last<Net::Cl2Sv_TryChangeVehicle>().m_vehicleId, 4);
+    EXPECT_EQ(server.Count<Net::Cl2Sv_EquipWeapon>(), 8);
+    EXPECT_EQ(server.Last<Net::Cl2Sv_EquipWeapon>().m_weaponId, 32);
+}
+
+/// The account's first vehicle has the tower at level 2, the armour at 1 and the engine at 3.
+class ArsenalTest : public StoreTest {
+public:
+    void OpenArsenal() {
+        StartOnline();
+        Settle();
+        ui.Press("Arsenal");
+    }
+    std::string Rating(std::string name) const {
+        const std::string change = "Ratings/" + name + "/Change";
+        return ui.TextOf("Ratings/" + name + "/Value") + (ui.Shows(change) ? " " + ui.TextOf(change) : "");
+    }
+    void PassTime(double seconds) { Advance(seconds, 0.25); }
+};
+
+TEST(UpgradeTime, ShowsHoursOnlyWhenThereAreAny) {
+    for (const auto& [seconds, text] : {std::pair(0, "0:00"), {61, "1:01"}, {720, "12:00"}, {3725, "1:02:05"}})
+        EXPECT_EQ(UpgradeInfoView::Time2Str(seconds), text);
+}
+
+TEST_F(ArsenalTest, BarsPreviewTheNextLevelUpToTheLast) {
+    lobby.account.items.begin()->second.m_upgradeGun = 5;
+    OpenArsenal();
+    EXPECT_EQ(ui.TextOf("Parts/Tower/Level"), "2/5");
+    EXPECT_EQ(Rating("Damage"), "112 +4");
+    EXPECT_EQ(ui.TextOf("StartUpgrade"), "Upgrade 90");
+    ui.Press("Parts/Track");
+    EXPECT_EQ(Rating("Damage"), "108");
+    EXPECT_EQ(Rating("Hardness"), "424 +8");
+    ui.Press("Parts/Cannon");
+    EXPECT_EQ(Rating("AttackSpeed"), "110");
+    EXPECT_FALSE(ui.Shows("StartUpgrade"));
+
+    ui.Press("ArsenalPage/Back");
+    ui.Press("Arsenal");
+    EXPECT_EQ(ui.TextOf("Upgrade/Name"), "Tower");
+}
+
+TEST_F(ArsenalTest, AnUpgradeCountsDownAndFinishesByTime) {
+    OpenArsenal();
+    ui.Press("Parts/Cannon");
+    PressAndSettle("StartUpgrade");
+    EXPECT_EQ(LobbyClient().Golds(), 24990);
+    EXPECT_THAT(analytics->events, Contains("StartUpgrade upgrade='1' level='1' item='Default'"));
+
+    ui.Press("Parts/Tower");
+    EXPECT_FALSE(The<UpgradeInfoView>().m_buttonStartUpgrade->IsInteractable());
+    ui.Press("Parts/Cannon");
+    PassTime(LobbyClient().ActiveUpgrade()->ResponceTime + 40.3 - Time::Now());
+    EXPECT_EQ(ui.TextOf("Upgrade/Time"), "1:00");
+    EXPECT_FLOAT_EQ(The<UpgradeInfoView>().m_upgradeProgress->FillAmount(), 0.4f);
+    EXPECT_EQ(lobby.Count<Net::Cl2Rc_TryEndUpgrade>(), 0);
+
+    PassTime(61);
+    Settle();
+    Advance(0.6);
+    EXPECT_EQ(lobby.Count<Net::Cl2Rc_TryEndUpgrade>(), 1);
+    EXPECT_EQ(LobbyClient().Money(), 6000);
+    EXPECT_EQ(ui.TextOf("Parts/Cannon/Level"), "1/5");
+    EXPECT_EQ(ui.TextOf("StartUpgrade"), "Upgrade 40");
+    EXPECT_EQ(Rating("AttackSpeed"), "104 +2");
+}
+
+TEST_F(ArsenalTest, StartingAndFinishingForMoneyCheckThePriceShown) {
+    lobby.account.golds = 89;
+    lobby.account.money = 29;
+    OpenArsenal();
+    lobby.ForgetRequests();
+    PressAndSettle("StartUpgrade");
+    ui.Press("ExchangeDialog/Close");
+    EXPECT_EQ(lobby.Count<Net::Cl2Rc_TryStartUpgrade>(), 0);
+
+    LobbyClient().SetGolds(90);
+    PressAndSettle("StartUpgrade");
+    EXPECT_FALSE(ui.Shows("FinishNow")) << "The lobby has refused.";
+
+    LobbyClient().SetGolds(lobby.account.golds = 90);
+    PressAndSettle("StartUpgrade");
+    EXPECT_EQ(ui.TextOf("FinishNow"), "Finish now 30");
+    PressAndSettle("FinishNow");
+    ui.Press("ExchangeDialog/Close");
+    EXPECT_EQ(lobby.Count<Net::Cl2Rc_TryEndUpgrade>(), 0);
+
+    LobbyClient().SetMoney(30);
+    PressAndSettle("FinishNow");
+    EXPECT_TRUE(ui.Shows("FinishNow")) << "The lobby has refused.";
+
+    LobbyClient().SetMoney(lobby.account.money = 30);
+    PressAndSettle("FinishNow");
+    EXPECT_EQ(Rating("Damage"), "116 +4");
+    Restart();
+    EXPECT_EQ(PartLevel::Of(0, EUpgradeType::eTOWER).stored, 3);
+    EXPECT_EQ(LobbyClient().Golds() + LobbyClient().Money(), 0);
+}
+
+TEST_F(ArsenalTest, AnUpgradeFoundRunningAtLoginShowsOnTheMainPageAndInTheArsenal) {
+    lobby.BeginUpgrade(0, EUpgradeType::eENGINE, 800);
+    StartOnline();
+    Settle();
+    EXPECT_THAT(ui.TextOf("UpgradeStatus"), testing::MatchesRegex("Engine 1[0-3]:.. Finish 40"));
+    ui.Press("Arsenal");
+    ui.Press("Parts/Engine");
+    EXPECT_EQ(ui.TextOf("Parts/Engine/Level"), "3/5");
+    EXPECT_TRUE(ui.Shows("Upgrade/Time"));
+
+    PressAndSettle("ArsenalPage/Back");
+    PressAndSettle("UpgradeStatus/FinishNow");
+    EXPECT_EQ(LobbyClient().Money(), 5960);
+    EXPECT_FALSE(ui.Says("Engine"));
+}
+
+TEST_F(ArsenalTest, ADurationOfZeroShowsAFullBar) {
+    StaticDb::Instance().vehicle[0]->upgrade_time_mult = 0.0f;
+    OpenArsenal();
+    ui.Press("StartUpgrade");
+    ASSERT_TRUE(WaitFor("0:00"));
+    EXPECT_EQ(The<UpgradeInfoView>().m_upgradeProgress->FillAmount(), 1);
+}
+
+} // namespace
+} // namespace qv
