@@ -29,7 +29,9 @@ public:
         ui.Press("Garage");
     }
     /// Which of the two controls is on offer.
-    std::string Offer() const { return ui.Shows("GaragePage/Select") ? "Select" : ui.Shows("GaragePage/Buy") ? ui.TextOf("GaragePage/Buy") : ""; }
+    std::string Offer() const {
+        return ui.Shows("GaragePage/Select") ? "Select" : ui.Shows("GaragePage/Buy") ? ui.TextOf("GaragePage/Buy") : "";
+    }
     static float Heading() { return AngleDelta(0, The<CameraController>().m_cameraPivont->Euler().y); }
 };
 
@@ -62,7 +64,8 @@ TEST_F(GarageTest, OwnedAndFreeItemsCanBeChosenAndEachPageOpensOnItsChoice) {
     for (const char* query : {"Item4", "Select", "HatsTab", "Item30", "Select", "ParachutesTab", "Item12", "Select"})
         ui.Press(query);
     Restart();
-    EXPECT_THAT((std::vector{Profile().m_selectedMech, Profile().m_hatId, Profile().m_parachuteId}), ElementsAre(4, 30, 12));
+    EXPECT_THAT((std::vector{Profile().m_selectedMech, Profile().m_hatId, Profile().m_parachuteId}),
+                ElementsAre(4, 30, 12));
 
     ui.Press("Garage");
     auto& garage = The<GarageView>();
@@ -141,11 +144,22 @@ TEST_P(GaragePurchaseTest, ARefusalChangesNothingAndHidesTheOfferUntilTheNextIte
 }
 
 const GaragePurchase kGaragePurchases[] = {
-    {"Outfit", "SkinsTab", Goods::Vehicle(7), {350, false}, &LocalStorage::m_selectedMech, "BuyTank name='UsaPilot' user_level='7' money=350 golds=0"},
-    {"Hat", "HatsTab", Goods::CustomItem(37), {1200, true}, &LocalStorage::m_hatId, "BuyHat name='ht_viking'"},
-    {"Parachute", "ParachutesTab", Goods::CustomItem(2), {300, false}, &LocalStorage::m_parachuteId, "BuyParachute name='pr_gb'"}};
+    {"Outfit",
+     "SkinsTab",
+     Goods::Vehicle(7),
+     {350, false},
+     &LocalStorage::m_selectedMech,
+     "BuyTank name='UsaPilot' user_level='7' money=350 golds=0"},
+    {"Hat", "HatsTab", Goods::CustomItem(37), {1200, true}, &LocalStorage::m_hatId, "BuyHat_Prem name='ht_viking'"},
+    {"Parachute",
+     "ParachutesTab",
+     Goods::CustomItem(2),
+     {300, false},
+     &LocalStorage::m_parachuteId,
+     "BuyParachute name='pr_gb'"}};
 
-INSTANTIATE_TEST_SUITE_P(Kinds, GaragePurchaseTest, testing::ValuesIn(kGaragePurchases), [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Kinds, GaragePurchaseTest, testing::ValuesIn(kGaragePurchases),
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(GarageTest, TheStageFollowsDragsAndPagesAndIsPutBack) {
     OpenGarage();
@@ -227,7 +241,8 @@ TEST_F(WeaponSetupTest, SlotsFallBackToOwnedWeaponsAndMountThem) {
     EXPECT_EQ(SceneObject::FindComponents<TankView>().size(), 1U);
 
     ui.Press("WeaponsPage/Back");
-    EXPECT_THAT(SceneObject::FindComponents<TankView>(), ElementsAre(The<SelectCharacterScreen>().m_currSelectedTankView.Get()));
+    EXPECT_THAT(SceneObject::FindComponents<TankView>(),
+                ElementsAre(The<SelectCharacterScreen>().m_currSelectedTankView.Get()));
     Restart();
     EXPECT_THAT(Profile().m_mechSlots, ElementsAre(41, 14, 23, 14, 52, 33, 34, 32));
 }
@@ -250,12 +265,14 @@ TEST_F(WeaponSetupTest, TheCarouselSortsByPriceSnapsAndStoresOnlyWhatIsOwned) {
     EXPECT_TRUE(ui.Shows("NotOwned") && !ui.Shows("Select"));
     ui.Press("Carousel/Back");
     EXPECT_EQ(Stored(ESlotType::ARMOR_BODY), 33);
+    Advance(0.2);
     EXPECT_EQ(ui.TextOf("Slot5/Name"), "Police Armor");
 
     ui.Press("Slot5");
     ui.PressAt(Widget::Of(Items().front()->Object()).ScreenRect().Center());
     Step();
     ui.Press("Select");
+    Advance(0.2);
     EXPECT_EQ(ui.TextOf("Slot5/Name"), "Armor 2");
     EXPECT_EQ(Stored(ESlotType::ARMOR_BODY), 37);
 }
@@ -318,7 +335,8 @@ TEST_F(WeaponSetupTest, BuyingAWeaponWhenShortRefusedAndWithEnough) {
 TEST_F(WeaponSetupTest, SpawningSendsTheLoadoutAndPutsThePageAndItsCameraAway) {
     Profile().m_selectedMech = 4;
     StartOnline();
-    const Handle<SetupWeapons> setup = The<SelectCharacterScreen>().Object().GetInChildren<SetupWeapons>(SceneObject::Search::All);
+    const Handle<SetupWeapons> setup =
+        The<SelectCharacterScreen>().Object().GetInChildren<SetupWeapons>(SceneObject::Search::All);
     setup->m_renderCamera = setup->Object().AddChild("OwnCamera", {1, 2, 3}).Add<Camera>();
     ui.Press("Weapons");
     EXPECT_EQ(setup->m_renderCamera->Object().Parent(), nullptr);

@@ -45,7 +45,7 @@ TEST_F(ShopTest, ConsumablesAreBoughtOnceAndCounted) {
         PressAndSettle(fmt::format("Consumables/{}", tile));
         EXPECT_EQ(Encouragement(), message);
     }
-    EXPECT_THAT(analytics->events, Contains(testing::StartsWith("BuyWeapon name='Big Heal'")));
+    EXPECT_THAT(analytics->events, Contains("buy_consumable name='Big Heal'"));
     Restart();
     EXPECT_EQ(ui.TextOf("Consumables"), "You’re all set! 1 1 1");
     EXPECT_EQ(LobbyClient().Golds(), 25000 - 235 - 75);
@@ -186,9 +186,27 @@ TEST_F(ShopTest, OfflineEveryPageOpensBrowsesAndCloses) {
     StartOffline();
     EXPECT_FALSE(ui.Shows("Consumables"));
     LobbyClient().SetGolds(9000);
-    for (const char* query : {"Garage", "Item7", "GaragePage/Buy", "HatsTab", "Item31", "ParachutesTab", "Item2", "Customize",
-                              "Next", "CustomizePage/Back", "Weapons", "Slot2", "Carousel/Back", "WeaponsPage/Back", "Arsenal",
-                              "Parts/Armor", "StartUpgrade", "ArsenalPage/Back", "CupGame", "CupGamePage/Buy", "CupGamePage/Buy",
+    for (const char* query : {"Garage",
+                              "Item7",
+                              "GaragePage/Buy",
+                              "HatsTab",
+                              "Item31",
+                              "ParachutesTab",
+                              "Item2",
+                              "Customize",
+                              "Next",
+                              "CustomizePage/Back",
+                              "Weapons",
+                              "Slot2",
+                              "Carousel/Back",
+                              "WeaponsPage/Back",
+                              "Arsenal",
+                              "Parts/Armor",
+                              "StartUpgrade",
+                              "ArsenalPage/Back",
+                              "CupGame",
+                              "CupGamePage/Buy",
+                              "CupGamePage/Buy",
                               "CupGamePage/Back"}) {
         ui.Press(query);
         Advance(0.8);

@@ -29,7 +29,8 @@ void AddPartButton(const UiNode& column, ArsenalView& arsenal, const PartEntry& 
     auto& view = button.Add<UpgradeSelectView>();
     view.m_root = arsenal.m_root;
     view.m_eType = part.type;
-    view.m_levelsCount = button.Text("Level", {}, TextStyle::Heading).Right(56, 16).Align(Anchor::Right).Tint(theme::kGold);
+    view.m_levelsCount =
+        button.Text("Level", {}, TextStyle::Heading).Right(56, 16).Align(Anchor::Right).Tint(theme::kGold);
     view.m_selection = AddChosenFrame(button);
     arsenal.m_arUpgradesView.emplace_back(view);
 }
@@ -82,7 +83,9 @@ void AddCountdown(const UiNode& place, UpgradeInfoView& view) {
 
 /// Returns the price's label.
 Ui<Label> CaptionWithPrice(const Ui<Button>& button, const Translations& caption, Currency currency) {
-    Translated(button.Text("Caption", caption.en, TextStyle::Heading), caption.ru, caption.pl).Fill({20, 0, 140, 0}).Shadowed();
+    Translated(button.Text("Caption", caption.en, TextStyle::Heading), caption.ru, caption.pl)
+        .Fill({20, 0, 140, 0})
+        .Shadowed();
     return button.Price("Price", currency).Right(124, {14, 0}).Align(Anchor::Right);
 }
 
@@ -122,7 +125,8 @@ void AddUpgradeStatus(const MainScreen& main) {
 
 void AddArsenalPage(const MainScreen& main) {
     const Translations title{"Arsenal", "Арсенал", "Arsenał"};
-    AddMenuEntry(main, "Arsenal", Glyph::Wrench, title).OnClick(main.screen.Get(), &SelectCharacterScreen::OnPressArsenal);
+    AddMenuEntry(main, "Arsenal", Glyph::Wrench, title)
+        .OnClick(main.screen.Get(), &SelectCharacterScreen::OnPressArsenal);
     const UiPage page = AddStagePage(main, "ArsenalPage", title);
     LeadBack(main, page.back, page);
     main.screen->m_arsenal = page.root;

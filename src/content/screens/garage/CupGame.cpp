@@ -66,7 +66,8 @@ std::shared_ptr<const AnimationGraph> CupAnimations() {
         auto lift = std::make_shared<AnimationClip>(0.6f, AnimationClip::Hold);
         lift->Move(CupName(cup), {{0, vec3(0)}, {0.7f, {0, 1.4f, 0.1f}}, {1, {0, 1.34f, 0.3f}}});
         lift->Rotate(CupName(cup), {{0.5f, vec3(0)}, {1, {42, 0, 0}}});
-        layer.states.push_back({"Lift" + CupName(cup), lift, [cup](const Animator& a) { return a.Int("select") == cup + 1; }});
+        layer.states.push_back(
+            {"Lift" + CupName(cup), lift, [cup](const Animator& a) { return a.Int("select") == cup + 1; }});
     }
     layer.states.push_back({.name = "Idle", .clip = rest, .trigger = "idle", .fade = 0.25f});
     layer.states.push_back({.name = "Mix", .clip = MixClip(), .trigger = "mix"});

@@ -57,7 +57,10 @@ PromoBanner& AddBanner(const UiNode& parent, const Campaign& campaign) {
 
     const Goods goods = Goods::Vehicle(campaign.vehicleId);
     const auto texts = card.Column("Texts", 10).Fill({430, 60, 36, 36}).Align(Anchor::Centre);
-    Localized(texts.Text("OnlyNow", "SALEROOM.ONLY_NOW", TextStyle::Title)).Align(Anchor::Centre).Tint(theme::kGold).Shadowed();
+    Localized(texts.Text("OnlyNow", "SALEROOM.ONLY_NOW", TextStyle::Title))
+        .Align(Anchor::Centre)
+        .Tint(theme::kGold)
+        .Shadowed();
     texts.Text("Name", goods.Name(), TextStyle::Display).Align(Anchor::Centre).Shadowed();
     AddPrice(texts, goods.Cost()).FontSize(34).Height(64);
     Localized(texts.Shape("Open", theme::ButtonFace(false), theme::kAccent)
@@ -163,14 +166,16 @@ void AddGiftBox(const MainScreen& main) {
     const auto prize = dialog.body.Group("Prize");
     AddRays(prize, 360, theme::kGold.WithAlpha(0.5f));
     prize.Icon("Coin", Glyph::Gold, 150).At(Anchor::Centre, {0, 24});
-    gift.m_goldsCount = prize.Text("Amount", {}, TextStyle::Display).Bottom(80, 16).Align(Anchor::Centre).Tint(theme::kGold).Shadowed();
+    gift.m_goldsCount =
+        prize.Text("Amount", {}, TextStyle::Display).Bottom(80, 16).Align(Anchor::Centre).Tint(theme::kGold).Shadowed();
     prize.Add<SoundSource>(GetSound(SoundId::Reward)).playOnEnable = true;
     gift.m_openEffect = prize.Hidden();
 
     gift.m_openBtn = Localized(dialog.buttons.Button("Open", "BUTTON.OPEN", Look::Primary))
                          .Height(64)
                          .OnClick(&gift, &RewardDlg::OnPressOpen);
-    gift.m_closeDlgBtn = Localized(dialog.buttons.Button("Continue", "BUTTON.CONTINUE", Look::Primary)).Height(64).Hides(dialog.root);
+    gift.m_closeDlgBtn =
+        Localized(dialog.buttons.Button("Continue", "BUTTON.CONTINUE", Look::Primary)).Height(64).Hides(dialog.root);
 }
 
 } // namespace qv::content

@@ -35,7 +35,9 @@ void AddTurnArea(const MainScreen& main, const UiPage& page) {
 /// On both sides of the character.
 void AddStepArrows(const UiNode& parent, Callback<> previous, Callback<> next) {
     const vec2 size{64, 64};
-    parent.IconButton("Previous", Glyph::Back, Look::Glass).At(Anchor::Centre, {-190, 0}, size).OnClick(std::move(previous));
+    parent.IconButton("Previous", Glyph::Back, Look::Glass)
+        .At(Anchor::Centre, {-190, 0}, size)
+        .OnClick(std::move(previous));
     parent.IconButton("Next", Glyph::Next, Look::Glass).At(Anchor::Centre, {190, 0}, size).OnClick(std::move(next));
 }
 
@@ -115,7 +117,8 @@ void AddGarageChoice(const UiNode& parent, GarageView& garage) {
                                 .At(Anchor::Bottom, {}, kChoiceButtonSize)
                                 .OnClick(&garage, &GarageView::OnPressSelectCurrVehicle);
     const BuyButton buy = AddBuyButton(parent);
-    garage.m_buyButton = buy.button.At(Anchor::Bottom, {}, kChoiceButtonSize).OnClick(&garage, &GarageView::OnPressBuyVehicle);
+    garage.m_buyButton =
+        buy.button.At(Anchor::Bottom, {}, kChoiceButtonSize).OnClick(&garage, &GarageView::OnPressBuyVehicle);
     garage.m_buyPrice = buy.amount;
     garage.m_buyPriceSoftIcon = buy.goldsIcon;
     garage.m_buyPriceHardIcon = buy.moneyIcon;
@@ -163,8 +166,8 @@ UiPage AddCustomizePage(const MainScreen& main) {
     const auto pickers = page.body.Column("Colours").Right(kItemPanelWidth);
     customize.m_primaryColor =
         AddColorPicker(pickers, "Primary", {"Main colour", "Основной цвет", "Kolor główny"}, LocalStorage::DEF_PRIMARY);
-    customize.m_secondaryColor =
-        AddColorPicker(pickers, "Secondary", {"Second colour", "Второй цвет", "Drugi kolor"}, LocalStorage::DEF_SECONDARY);
+    customize.m_secondaryColor = AddColorPicker(pickers, "Secondary", {"Second colour", "Второй цвет", "Drugi kolor"},
+                                                LocalStorage::DEF_SECONDARY);
     Translated(page.body.Button("Save", Glyph::Crown, "Save (VIP)", Look::Primary), "Сохранить (VIP)", "Zapisz (VIP)")
         .At(Anchor::Bottom, {}, kChoiceButtonSize)
         .OnClick(&customize, &Customize::OnPressSave);

@@ -43,7 +43,8 @@ Utils::UiAnim::AnimFade& AddSlotCards(const UiNode& parent) {
 }
 
 void BuildCarouselItem(SceneObject& root) {
-    const auto button = UiNode::Becoming(root).Button({}, "", Look::Bare).Size(kCarouselItemWidth, kCarouselHeight - 24);
+    const auto button =
+        UiNode::Becoming(root).Button({}, "", Look::Bare).Size(kCarouselItemWidth, kCarouselHeight - 24);
     auto& item = button.Add<WeaponsListItem>();
     button.OnClick(&item, &WeaponsListItem::OnPressToItem);
     const auto card = button.Card("Card").Fill({4, 0});
@@ -70,8 +71,12 @@ void AddStatLines(const UiNode& column, WeaponInfo& info) {
     const auto addLine = [&](ParamInfo::EParamType type, std::string name, Glyph glyph, const Translations& caption) {
         const auto line = column.Row(std::move(name), 10).Height(32);
         line.Icon("Icon", glyph, 22).Tint(theme::kAccent);
-        Translated(line.Text("Caption", caption.en), caption.ru, caption.pl).FontSize(20).Tint(theme::kMutedText).Flex();
-        info.m_params.push_back({type, line, line.Text("Value", {}, TextStyle::Strong).Width(124).Align(Anchor::Right)});
+        Translated(line.Text("Caption", caption.en), caption.ru, caption.pl)
+            .FontSize(20)
+            .Tint(theme::kMutedText)
+            .Flex();
+        info.m_params.push_back(
+            {type, line, line.Text("Value", {}, TextStyle::Strong).Width(124).Align(Anchor::Right)});
     };
     using enum ParamInfo::EParamType;
     addLine(DAMAGE, "Damage", Glyph::Skull, {"Damage", "Урон", "Obrażenia"});
@@ -152,7 +157,8 @@ void AddWeaponSetupPage(const MainScreen& main) {
         .At(Anchor::Left, {theme::kMargin, 0}, page.back.Area().Size())
         .OnClick(&setup, &SetupWeapons::OnCloseChangeSlotDlg)
         .OnClick(&setup, &SetupWeapons::OnPressBackFromSlot);
-    const auto body = picker.Group("Body").Fill({theme::kMargin, theme::kHeaderHeight + 16, theme::kMargin, theme::kMargin});
+    const auto body =
+        picker.Group("Body").Fill({theme::kMargin, theme::kHeaderHeight + 16, theme::kMargin, theme::kMargin});
     AddCarouselStrip(body, carousel);
     AddWeaponPanel(main, body, setup, carousel);
 }

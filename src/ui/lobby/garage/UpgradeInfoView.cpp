@@ -109,7 +109,8 @@ std::string UpgradeInfoView::Time2Str(int iTime) {
     const int hours = iTime / 3600;
     const int minutes = iTime / 60 % 60;
     const int seconds = iTime % 60;
-    return hours > 0 ? fmt::format("{}:{:02}:{:02}", hours, minutes, seconds) : fmt::format("{}:{:02}", minutes, seconds);
+    return hours > 0 ? fmt::format("{}:{:02}:{:02}", hours, minutes, seconds)
+                     : fmt::format("{}:{:02}", minutes, seconds);
 }
 
 Price UpgradeInfoView::StartPrice() const {

@@ -1,6 +1,6 @@
 #include "ui/lobby/shop/WeaponInfo.h"
 
-#include "netclient/lobby/Saturated.h"
+#include "platform/core/Saturated.h"
 #include "staticdb/StaticDb.h"
 #include "ui/lobby/main/SelectCharacterScreen.h"
 #include "ui/lobby/shop/ShopViews.h"
@@ -10,7 +10,6 @@
 namespace qv {
 namespace {
 
-using MMO::Client::Saturated;
 using StaticData::weapon;
 
 std::shared_ptr<const StaticData::bullet> BulletOf(const weapon& row) {
@@ -72,7 +71,8 @@ void WeaponInfo::UpdateDamage(const weapon& row, const ParamInfo& line) {
     const float damage = base * float(row.bullets_per_attack->Value());
     std::string text = fmt::to_string(damage);
     if (IsDamagingEffect(bullet->interactor2_id) && bullet->power2->Value() > 0)
-        text += fmt::format("+<color=#ff0000>{}({}s)</color>", bullet->power2->Value(), bullet->interactor2_time->Value());
+        text +=
+            fmt::format("+<color=#ff0000>{}({}s)</color>", bullet->power2->Value(), bullet->interactor2_time->Value());
     FillStatLine(line, damage != 0, text);
 }
 
