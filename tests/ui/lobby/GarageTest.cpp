@@ -379,7 +379,7 @@ TEST_F(ArsenalTest, BarsPreviewTheNextLevelUpToTheLast) {
     OpenArsenal();
     EXPECT_EQ(ui.TextOf("Parts/Tower/Level"), "2/5");
     EXPECT_EQ(Rating("Damage"), "112 +4");
-    EXPECT_EQ(ui.TextOf("StartUpgrade"), "Upgrade 90");
+    EXPECT_EQ(ui.TextOf("StartUpgrade/Price"), "90");
     ui.Press("Parts/Track");
     EXPECT_EQ(Rating("Damage"), "108");
     EXPECT_EQ(Rating("Hardness"), "424 +8");
@@ -413,7 +413,7 @@ TEST_F(ArsenalTest, AnUpgradeCountsDownAndFinishesByTime) {
     EXPECT_EQ(lobby.Count<Net::Cl2Rc_TryEndUpgrade>(), 1);
     EXPECT_EQ(LobbyClient().Money(), 6000);
     EXPECT_EQ(ui.TextOf("Parts/Cannon/Level"), "1/5");
-    EXPECT_EQ(ui.TextOf("StartUpgrade"), "Upgrade 40");
+    EXPECT_EQ(ui.TextOf("StartUpgrade/Price"), "40");
     EXPECT_EQ(Rating("AttackSpeed"), "104 +2");
 }
 

@@ -92,11 +92,17 @@ Ui<Label> CaptionWithPrice(const Ui<Button>& button, const Translations& caption
 UpgradeInfoView& AddUpgradePanel(const MainScreen& main, const UiNode& column) {
     const auto panel = column.Panel("Upgrade").Height(232);
     UpgradeInfoView& view = AddUpgradeView(main, panel);
-    view.m_name = panel.Text("Name", {}, TextStyle::Title).Top(46, {20, 12});
+    panel.Icon("Icon", Glyph::Upgrade, 36).At(Anchor::TopRight, {20, 16}).Tint(theme::kAccent);
+    view.m_name = panel.Text("Name", {}, TextStyle::Title).Top(46, {20, 12, 64, 0});
     view.m_info = panel.Text("Info", {}, TextStyle::Caption).Top(24, {20, 56});
     AddCountdown(panel.Group("Countdown").Bottom(56, {20, 100}), view);
 
     const auto start = panel.Button("StartUpgrade", "", Look::Primary).Bottom(68, 16);
+    Translated(start.Text("Rule", "Only one upgrade can run at a time.", TextStyle::Caption),
+               "Одновременно идёт только одно улучшение.", "Naraz może trwać tylko jedno ulepszenie.")
+        .Top(56, {4, -72, 4, 0})
+        .FontSize(20)
+        .Wrapped();
     view.m_buttonStartUpgrade = start.OnClick(&view, &UpgradeInfoView::PressStartUpgrade);
     view.m_startPrice = CaptionWithPrice(start, {"Upgrade", "Улучшить", "Ulepsz"}, Currency::Gold);
     const auto finish = panel.Button("FinishNow", "", Look::Secondary).Bottom(68, 16);

@@ -31,7 +31,8 @@ void BuildCupTable(Model& m) {
 void BuildCup(Model& m) {
     using namespace palette;
     constexpr int kSides = 14;
-    m.Cone({0, 0, 0}, kUp * kCupHeight, 0.5f, kRed, kSides, 0.34f);
+    m.Cone(kUp * 0.05f, kUp * kCupHeight, 0.493f, kRed, kSides, 0.34f);
+    m.Disc(kUp * -0.01f, 0.46f, kWine.Shaded(0.5f), kSides).Turn(90, 0, 0);
     m.Cylinder({0, 0, 0}, kUp * 0.09f, 0.54f, kGold, kSides);
     m.Cone(kUp * 0.62f, kUp * 0.78f, 0.42f, kSnow, kSides, 0.397f);
     m.Cone(kUp * kCupHeight, kUp * (kCupHeight + 0.05f), 0.36f, kGold, kSides, 0.3f);
@@ -64,8 +65,8 @@ std::shared_ptr<const AnimationGraph> CupAnimations() {
     for (int cup = 0; cup < kCupCount; ++cup) {
         rest->Move(CupName(cup), {{0, vec3(0)}});
         auto lift = std::make_shared<AnimationClip>(0.6f, AnimationClip::Hold);
-        lift->Move(CupName(cup), {{0, vec3(0)}, {0.7f, {0, 1.4f, 0.1f}}, {1, {0, 1.34f, 0.3f}}});
-        lift->Rotate(CupName(cup), {{0.5f, vec3(0)}, {1, {42, 0, 0}}});
+        lift->Move(CupName(cup), {{0, vec3(0)}, {0.6f, {0, 1.15f, 0}}, {1, {0, 1.4f, 1}}});
+        lift->Rotate(CupName(cup), {{0.5f, vec3(0)}, {1, {65, 0, 0}}});
         layer.states.push_back(
             {"Lift" + CupName(cup), lift, [cup](const Animator& a) { return a.Int("select") == cup + 1; }});
     }

@@ -14,8 +14,8 @@ namespace {
 
 /// Returns the tile.
 Ui<Button> AddConsumableTile(const UiNode& row, std::string name, Glyph glyph, EquipToBattle::Consumable& consumable) {
-    const auto tile = row.Button(std::move(name), "", Look::Card).Height(58).Flex();
-    consumable.icon = tile.Icon("Icon", glyph).At(Anchor::Left, {-4, 0}, {60, 36});
+    const auto tile = row.Button(std::move(name), "", Look::Card).Height(58).Flex().Tint(theme::kSlate.Shaded(1.15f));
+    consumable.icon = tile.Icon("Icon", glyph).At(Anchor::Left, {-12, 0}, {76, 40});
     // Seen once the price no longer covers it.
     const auto held = tile.Group("Held").Right(70, 4);
     const auto price = tile.Card("Offer", theme::kGood.Shaded(0.75f), 9).Right(70, 4);
@@ -49,7 +49,7 @@ PromoBanner& AddBanner(const UiNode& parent, const Campaign& campaign) {
     banner.m_maxShowCount = 2;
     banner.m_maxShowDelay = 3;
 
-    const auto art = card.Clip("Art").Left(420, 4);
+    const auto art = card.Clip("Window").Fill(4).Group("Art").Left(420);
     AddRays(art, 560, kWhite.WithAlpha(0.4f));
     art.Icon("Outfit", OutfitIcon(campaign.vehicleId)).At(Anchor::Bottom, {}, {380, 380});
     card.Shape("Rim", theme::RoundedOutline(12, 4), theme::kGold);

@@ -82,7 +82,8 @@ void AddSkinList(const UiNode& parent, GarageView& garage) {
         if (row->enable->Value() != 0)
             AddItemTile(list, garage, EPage::SKINS, int(id), OutfitIcon(int(id)), row->is_hard_price->Value());
     AddStepArrows(page, {&garage, &GarageView::OnPressBack}, {&garage, &GarageView::OnPressNext});
-    const auto plate = page.Card("NamePlate", theme::kPanel, 26).At(Anchor::Top, {}, {kChoiceButtonSize.x, 52});
+    const auto plate = page.Card("NamePlate", theme::kPanel, 22)
+                           .At(Anchor::Bottom, {0, kChoiceButtonSize.y + 8}, {kChoiceButtonSize.x, 44});
     garage.m_vehicleName = plate.Text("VehicleName", {}, TextStyle::Heading).Fill({16, 0}).Align(Anchor::Centre);
     garage.m_skinPage = page;
 }
@@ -126,9 +127,9 @@ void AddGarageChoice(const UiNode& parent, GarageView& garage) {
 
 /// Small and leaning towards the camera, so that the whole pattern is in view.
 void AddParachuteOnShow(const MainStage& stage, GarageView& garage) {
-    SceneObject& holder = stage.turntable->AddChild("ParachuteOnShow", {0, 0.05f, 0.8f});
+    SceneObject& holder = stage.turntable->AddChild("ParachuteOnShow", {0, -0.1f, 0.7f});
     holder.SetActive(false);
-    holder.SetLocalEuler({-34, 0, 0});
+    holder.SetLocalEuler({-22, 0, 0});
     holder.SetLocalScale(vec3(0.5f));
     garage.m_parachuteMaterial = BuildParachute(holder.AddChild("Parachute")).GetMaterial();
     garage.m_parachute = holder;
