@@ -91,7 +91,12 @@ SceneObject& AddSun(vec3 euler, const Bounds& bounds, LOD best, LOD good) {
 } // namespace
 
 SceneObject& AddBattleLighting(const Bounds& levelBounds) {
-    Environment::Current() = Outdoors(Color::Hex(0x3E8FE8), kDayHorizon, 70, 150);
+    Environment& daylight = Environment::Current();
+    daylight = Outdoors(Color::Hex(0x3E8FE8), kDayHorizon, 70, 150);
+    // Rooms and the shaded sides of houses have no other light than this.
+    daylight.ambientSky = {0.57f, 0.61f, 0.7f};
+    daylight.ambientEquator = {0.71f, 0.7f, 0.73f};
+    daylight.ambientGround = {0.66f, 0.62f, 0.56f};
     return AddSun({52, 38, 0}, levelBounds, AtFullSize(WithFarCascade(Shadows(14, 1536, 0.03f), 60)),
                   WithFarCascade(Shadows(11, 1024, 0.03f), 42));
 }

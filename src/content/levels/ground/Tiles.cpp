@@ -60,6 +60,11 @@ Prop WallPiece(const Arms& arms, Tint stone) {
     const vec3 centre(arms.size() == 1 ? 1.6f : 0, 3, 0);
     const vec3 size(arms.size() == 1 ? 4.8f : 3.4f, 6, 3.4f);
     piece.Block(centre, size, stone.Shaded(0.93f));
+    piece.body.Box(centre - kUp * 2.5f, {size.x + 0.3f, 1, size.z + 0.3f}, stone.Shaded(0.78f)).Open(-kUp);
+    piece.body.Box(centre + kUp * 2.6f, {size.x + 0.4f, 0.8f, size.z + 0.4f}, stone.Shaded(1.08f)).Open(kUp);
+    // One box makes the arrow slits of two opposite faces.
+    for (const vec3& slit : {vec3(size.x + 0.06f, 1.3f, 0.35f), vec3(0.35f, 1.3f, size.z + 0.06f)})
+        piece.body.Box(centre + kUp * 0.6f, slit, stone.Shaded(0.3f)).Open(kUp).Open(-kUp);
     piece.body.Taper(centre + kUp * 3.9f, {size.x + 0.8f, 1.8f, size.z + 0.8f}, {0.2f, 0}, 0xC8553D);
     return piece;
 }

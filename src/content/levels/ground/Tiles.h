@@ -16,7 +16,7 @@ inline constexpr const char* kWallTile = "Wall";
 struct TileLook {
     Tint road = 0x6D7280;
     Tint verge = 0xC9B98F;
-    Tint wall = 0xB9B2A4;
+    Tint wall = 0xD8CBB0;
 };
 
 /// A tile map from the world's origin to `size`, filled with blank cells. Its palette has the two brushes above.

@@ -11,8 +11,8 @@ using namespace palette;
 constexpr float kStorey = 4.2f;
 constexpr float kWallThickness = 0.36f;
 constexpr float kFloorTop = 0.12f;
-constexpr Tint kPlaster = 0xF6E7CB;
-constexpr Tint kBoards = 0xCF9A5E;
+constexpr Tint kPlaster = 0xFFE9C0;
+constexpr Tint kBoards = 0xE8B374;
 constexpr Tint kFooting = 0x9C9488;
 
 struct Opening {
@@ -109,6 +109,7 @@ Prop GableRoof(vec3 size, const Paint& paint) {
     Prop roof;
     roof.body.Roof({0, size.y / 2, 0}, size, paint.walls).Open(-kUp);
     roof.body.Panel({}, {size.x, size.z}, kPlaster).Turn(90, 0, 0);
+    roof.trim.Box({0, -0.12f, -size.z / 3}, {size.x - 0.2f, 0.25f, 0.3f}, kWood).Open(kUp).Repeat(3, {0, 0, size.z / 3});
     roof.body.Slab({}, {{0, size.y}, {0, size.y + 0.35f}, {half + kEaves, eavesY + 0.35f}, {half + kEaves, eavesY}},
                    size.z + 2 * kEaves, paint.roof);
     roof.body.Turn(0, 90, 0).Mirror();
@@ -176,6 +177,8 @@ Prop TownHouse(const Paint& paint) {
     house.Stairs({-4.5f, kFloorTop, -3.2f}, {2.2f, kStorey - kFloorTop, 6}, kBoards);
     house.Block({1.15f, kStorey - 0.15f, 0}, {9.1f, 0.3f, 11.4f}, kBoards);
     house.Block({-4.55f, kStorey - 0.15f, 4.25f}, {2.3f, 0.3f, 2.9f}, kBoards);
+    house.trim.Panel({1.15f, kStorey - 0.33f, 0}, {9.1f, 11.4f}, kSnow).Turn(90, 0, 0);
+    house.trim.Box({1.15f, kStorey - 0.45f, -3.6f}, {9.1f, 0.25f, 0.3f}, kWood).Open(kUp).Repeat(3, {0, 0, 3.6f});
     house.Block({-3.3f, kStorey + 0.45f, -1.5f}, {0.15f, 0.9f, 8.4f}, kWood);
     house.trim.Box({0, kStorey - 0.15f, 6.05f}, {12, 0.3f, 0.1f}, kSnow).Open(-kForward).Around(4);
     house.Add(GableRoof({12, 3.8f, 12}, paint), {0, 2 * kStorey, 0});
@@ -225,8 +228,8 @@ Prop Chapel(const Paint& paint) {
     spire.Block({0, 11.5f, 0}, {4, 9, 4}, paint.walls);
     spire.body.Box({0, 16, 0}, {4.6f, 0.4f, 4.6f}, kSnow).Taper({0, 19.7f, 0}, {4.4f, 7, 4.4f}, {0, 0}, paint.roof);
     spire.body.Sphere({0, 23.3f, 0}, 0.45f, kGold, 5).Disc({0, 13.6f, 2.06f}, 1.3f, kGold, 10).Around(4);
-    spire.trim.Disc({0, 13.6f, 2.1f}, 1.1f, kSnow, 10).Around(4).Panel({0, 14, 2.14f}, {0.14f, 0.9f}, kInk).Around(4);
-    spire.trim.Panel({0.28f, 13.6f, 2.14f}, {0.7f, 0.14f}, kInk).Around(4);
+    spire.body.Disc({0, 13.6f, 2.1f}, 1.1f, kSnow, 10).Around(4).Panel({0, 14, 2.14f}, {0.14f, 0.9f}, kInk).Around(4);
+    spire.body.Panel({0.28f, 13.6f, 2.14f}, {0.7f, 0.14f}, kInk).Around(4);
     chapel.Add(spire, {0, 0, 5.9f});
     for (const float z : {-2.0f, 1.0f, 4.0f})
         chapel.Add(Bench(), {-3, kFloorTop, z}, 2).Add(Bench(), {3, kFloorTop, z}, 2);
@@ -238,7 +241,7 @@ Prop Chapel(const Paint& paint) {
 Prop MarketHall(const Paint& paint) {
     Prop hall;
     hall.needsLevelGround = true;
-    hall.Block({0, 0, 0}, {22, 2 * kFloorTop, 14}, 0xCDBFA6);
+    hall.Block({0, 0, 0}, {22, 2 * kFloorTop, 14}, 0xF0D5A6);
     for (const float x : {-10.2f, -3.4f, 3.4f, 10.2f})
         for (const float z : {-6.2f, 6.2f})
             hall.Block({x, 2.6f, z}, {0.7f, 5.2f, 0.7f}, kLeather);

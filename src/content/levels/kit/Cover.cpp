@@ -42,15 +42,17 @@ Prop HayBale() {
 }
 
 Prop Sandbags() {
+    constexpr Tint kBurlap = 0xB9A56E;
     Prop wall;
     for (int row = 0; row < 3; ++row) {
         const float y = 0.2f + 0.38f * float(row);
         const int count = 4 - row % 2;
         wall.body.Taper({0.55f - 0.55f * float(count), y, 0}, {1.08f, 0.4f, 0.85f}, {0.88f, 0.75f},
-                        kSand.Shaded(row % 2 ? 0.88f : 1));
+                        kBurlap.Shaded(row % 2 ? 0.88f : 1));
         wall.body.Open(-kUp).Repeat(count, {1.1f, 0, 0});
     }
-    wall.far.Box({0, 0.58f, 0}, {4.3f, 1.16f, 0.75f}, kSand).Open(-kUp);
+    wall.body.Box({0, 0.5f, 0}, {3.9f, 1, 0.4f}, kBurlap.Shaded(0.7f)).Open(-kUp);
+    wall.far.Box({0, 0.58f, 0}, {4.3f, 1.16f, 0.75f}, kBurlap).Open(-kUp);
     return wall.Solid({0, 0.58f, 0}, {4.3f, 1.16f, 0.75f});
 }
 

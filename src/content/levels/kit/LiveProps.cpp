@@ -43,8 +43,8 @@ constexpr float kTankHeight = 7.5f;
 /// About the middle of its tank.
 void WaterTowerModel(Model& tower) {
     tower.Cylinder({0, -1.3f, 0}, {0, 1.3f, 0}, 1.9f, kTeal).Cone({0, 1.3f, 0}, {0, 2.4f, 0}, 2.15f, kRed);
-    tower.Beam({0.9f, -kTankHeight, 0.9f}, {1.1f, -1.3f, 1.1f}, 0.22f, kLeather).Around(4);
-    tower.Beam({0.9f, -kTankHeight + 0.6f, 0.9f}, {-1.05f, -2, 1.05f}, 0.13f, kWood).Around(4);
+    tower.Beam({0.55f, -kTankHeight, 0.55f}, {1.1f, -1.3f, 1.1f}, 0.22f, kLeather).Around(4);
+    tower.Beam({0.6f, -kTankHeight + 0.6f, 0.6f}, {-1.05f, -2, 1.05f}, 0.13f, kWood).Around(4);
 }
 
 std::shared_ptr<const AnimationGraph> AirDropGraph() {
@@ -94,8 +94,8 @@ void MakeWaterTower(SceneObject& object) {
     object.SetPosition(object.Position() + kUp * kTankHeight);
     ShowModel(object, "Water tower", WaterTowerModel);
     object.Add<BoxCollider>(vec3(3.3f, 2.6f, 3.3f));
-    object.Add<BoxCollider>(vec3(2, kTankHeight, 2), vec3(0, -kTankHeight / 2, 0));
-    MakeDestructible(object, MoveMode::WATER_TOWER, 40, {}, 1).m_deathEffect = EffectTemplate(Effect::Rubble);
+    object.Add<BoxCollider>(vec3(1.3f, kTankHeight, 1.3f), vec3(0, -kTankHeight / 2, 0));
+    MakeDestructible(object, MoveMode::WATER_TOWER, 20, {}, 1).m_deathEffect = EffectTemplate(Effect::Rubble);
 }
 
 void MakeCampfire(SceneObject& object) {

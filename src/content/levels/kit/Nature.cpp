@@ -24,10 +24,10 @@ void AddCrown(Model& model, vec3 centre, vec2 radii, Tint leaves, int sides) {
 } // namespace
 
 Prop LeafyTree(Tint leaves) {
-    Prop tree = Trunk(4, 0.5f);
-    AddCrown(tree.body, {0, 5.6f, 0}, {2.9f, 2.4f}, leaves, 6);
-    AddCrown(tree.body, {1.9f, 4.3f, 0.7f}, {1.7f, 1.3f}, leaves.Shaded(0.88f), 5);
-    AddCrown(tree.far, {0.2f, 5.5f, 0}, {3.2f, 2.4f}, leaves, 4);
+    Prop tree = Trunk(4.5f, 0.5f);
+    AddCrown(tree.body, {0, 6.1f, 0}, {2.9f, 2.4f}, leaves, 6);
+    AddCrown(tree.body, {1.9f, 4.9f, 0.7f}, {1.7f, 1.3f}, leaves.Shaded(0.88f), 5);
+    AddCrown(tree.far, {0.2f, 6, 0}, {3.2f, 2.4f}, leaves, 4);
     return tree;
 }
 
@@ -39,11 +39,12 @@ Prop Poplar(Tint leaves) {
 }
 
 Prop Pine(Tint needles) {
-    Prop tree = Trunk(3, 0.42f);
-    tree.body.Cone({0, 2.7f, 0}, {0, 7, 0}, 2.8f, needles.Shaded(0.88f), 6);
-    tree.body.Cone({0, 4.9f, 0}, {0, 8.6f, 0}, 2.15f, needles, 6).Turn(0, 30, 0);
-    tree.body.Cone({0, 7, 0}, {0, 10.4f, 0}, 1.4f, needles.Shaded(1.12f), 5);
-    tree.far.Cone({0, 2.7f, 0}, {0, 10.4f, 0}, 3, needles, 5);
+    // The lowest boughs clear the camera.
+    Prop tree = Trunk(4.4f, 0.45f);
+    tree.body.Cone({0, 4, 0}, {0, 8.3f, 0}, 2.7f, needles.Shaded(0.88f), 6);
+    tree.body.Cone({0, 6.2f, 0}, {0, 9.9f, 0}, 2.15f, needles, 6).Turn(0, 30, 0);
+    tree.body.Cone({0, 8.3f, 0}, {0, 11.7f, 0}, 1.4f, needles.Shaded(1.12f), 5);
+    tree.far.Cone({0, 4, 0}, {0, 11.7f, 0}, 3, needles, 5);
     return tree;
 }
 

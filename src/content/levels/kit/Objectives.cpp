@@ -66,6 +66,7 @@ Prop Barricade(int layers) {
 
 Prop GroundMark(float radius, Tint color) {
     Prop mark;
+    mark.needsLevelGround = true;
     mark.body.Lathe({}, {{radius, 0}, {radius - 0.1f, 0.14f}, {radius - 0.5f, 0.14f}, {radius - 0.6f, 0}, {radius, 0}},
                     color, 20);
     mark.body.Open(-kUp).Face({{-0.5f, 0.12f, radius - 1}, {0.5f, 0.12f, radius - 1}, {0, 0.12f, radius - 2}}, color);

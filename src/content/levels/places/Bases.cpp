@@ -80,6 +80,9 @@ void AddFort(LevelBuilder& level, const Side& side) {
     level.PlaceEach(Flagpole(side.color), side.Each({{117, 69, 90}, {133, 69, 90}, {114, 30, 90}, {136, 30, 90}}));
     level.PlaceEach(Tent(side.color), side.Each({{93, 31, 20}, {110, 59, 180}}));
     level.PlaceEach(Crates(), side.Each({{140, 59, 10}, {92, 59, 0}, {142, 30, 60}}));
+    level.PlaceEach(Sandbags(), side.Each({{113, 53, -35}, {137, 53, 35}, {93, 46, 90}}));
+    level.PlaceEach(Barrels(side.color), side.Each({{146, 43}, {160, 45}}));
+    level.Place(Truck(kKhaki), side({146, 54, 75}));
     level.AddLoot(level.On(side({108, 47})), MEDIUM);
     level.AddLoot(level.On(side({104, 47})), GRENATE_LOW);
 }
@@ -146,7 +149,7 @@ int AddRocket(LevelBuilder& level, const Side& side, Destroyable& target) {
 }
 
 void AddLaunchPlate(LevelBuilder& level, const Side& side, int rocketId) {
-    const Spot spot{102, 112};
+    const Spot spot{103, 116};
     auto& trigger = Add<ActivationTrigger>(level, side, "Launch plate", spot, 4);
     trigger.activationRule = MMO::Common::World::SceneObjectTypes::EActivationRule::PLAYERS;
     trigger.bound = {6, 4, 6};
@@ -155,12 +158,12 @@ void AddLaunchPlate(LevelBuilder& level, const Side& side, int rocketId) {
 }
 
 void AddCannons(LevelBuilder& level, const Side& side) {
-    constexpr int kHandCannon = 17;
+    constexpr int kRocketLauncher = 64;
     for (const Spot& spot : {Spot{108, 72}, Spot{142, 72}}) {
         auto& cannon = Add<StaticCannon>(level, side, "Cannon", spot, 3);
         cannon.teamId = side.team;
         cannon.radius = 35;
-        cannon.weaponId = kHandCannon;
+        cannon.weaponId = kRocketLauncher;
         cannon.bulletSpawnOffsetX = 3.4f;
         cannon.bulletSpawnOffsetY = 2.4f;
         level.Place(Cannon(side.color), side(spot));
@@ -233,7 +236,7 @@ void AddPlants(LevelBuilder& level) {
 void Build() {
     LevelBuilder level({.area = levels::bases::kArea,
                         .step = 5,
-                        .ground{.lush = 0xE9BE78, .dry = 0xF5D99B, .shore = 0xCFD98A, .cliff = 0xD0764A},
+                        .ground{.lush = 0xE9BE78, .dry = 0xF5D99B, .shore = 0xCFD98A, .cliff = 0xDC8654},
                         .tiles{.road = 0x8C8078, .verge = 0xD9AE6E, .wall = 0xE8C595},
                         .height = Height,
                         .limit = kCanyon,

@@ -20,8 +20,8 @@ const vec2 kMillHill{92, 272};
 const vec2 kLake{180, 275};
 
 float Height(vec2 at) {
-    const float hills = 21 * Mound(at, kRadioHill, 62) + 16 * Mound(at, kTempleHill, 55) +
-                        9 * Mound(at, kMillHill, 36) + 7 * Mound(at, {268, 178}, 28) + 8 * Mound(at, {180, 355}, 32);
+    const float hills = 21 * Mound(at, kRadioHill, 62) + 12 * Mound(at, kTempleHill, 58) +
+                        6 * Mound(at, kMillHill, 36) + 5 * Mound(at, {268, 174}, 30) + 6 * Mound(at, {180, 355}, 32);
     const float land = Lerp(hills + 3.2f * Noise(at, 31), -2.6f, 1.6f * Mound(at, kLake, 34));
     return WithCoast(land, 176 + 18 * Noise(at, 58) + 5 * Noise(at, 19) - glm::distance(at, kMiddle));
 }
@@ -47,6 +47,10 @@ void AddTown(LevelBuilder& level) {
     level.Place(Cottage(kCoral), {184, 212, 0}, {MEDIUM});
     level.Place(Cottage(kButter), {238, 186, 270}, {LOW});
     level.Place(TerraceHouse(kCream), {211, 184, 90}, {MEDIUM, GRENATE_MEDIUM});
+    level.Place(TownHouse(kWhitewash), {170, 238, 180}, {MEDIUM, LOW});
+    level.Place(TerraceHouse(kButter), {276, 211, 0}, {MEDIUM});
+    level.Place(Cottage(kSky), {283, 237, 180}, {LOW});
+    level.Place(Cottage(kMint), {212, 165, 90}, {GRENATE_LOW});
     level.Place(Fountain(), {245, 246});
     level.Place(Truck(kRed), {227, 198, 2});
     level.Place(Truck(kTeal), {252, 223, 95});
@@ -101,7 +105,8 @@ void AddHarbour(LevelBuilder& level) {
     level.PlaceAt(Container(kTeal), {210, 3.4f, 75}, 88);
     level.PlaceEach(Crates(), {{217, 64, 0}, {234, 82, 30}, {216, 85, 70}});
     level.PlaceEach(Barrels(kBlue), {{237, 72}, {219, 58}});
-    level.PlacePier({225, 60, 180}, HIGHT);
+    level.Trail({{225, 60}, {225, 46}}, kEarth);
+    level.PlacePier({225, 46, 180}, HIGHT);
 }
 
 void AddHamlets(LevelBuilder& level) {
@@ -119,7 +124,8 @@ void AddHamlets(LevelBuilder& level) {
     level.Place(Stall(kOrange), {66, 232, 130});
     level.PlaceEach(Palm(), {{62, 220}, {76, 234, 90}, {99, 232, 200}});
     level.PlaceEach(Parasol(kPink), {{48, 214}, {46, 236}, {50, 246}});
-    level.PlacePier({62, 225, 270}, MEDIUM);
+    level.Trail({{64, 225}, {50, 225}}, kEarth);
+    level.PlacePier({50, 225, 270}, MEDIUM);
 }
 
 void AddLandmarks(LevelBuilder& level) {
@@ -129,7 +135,7 @@ void AddLandmarks(LevelBuilder& level) {
     level.Place(Arch(kBone), {225, 295});
     level.PlaceRadioMast({kRadioHill.x, kRadioHill.y});
     level.Place(Container(kSnow), {kRadioHill.x + 8, kRadioHill.y + 2, 20}, {HIGHT});
-    level.Place(Watchtower(kForest), {268, 178, 200}, {HIGHT});
+    level.Place(Watchtower(kForest), {268, 174, 200}, {HIGHT});
     level.Place(Watchtower(kForest), {180, 355, 140}, {MEDIUM});
     level.Place(Cottage({kWood, kForest, kSnow}), {178, 92, 40}, {HIGHT});
     level.PlaceAt(Boat(kBlue), {kLake.x, Terrain::kWaterLevel, kLake.y}, 60);
@@ -184,18 +190,19 @@ void AddArrivals(LevelBuilder& level) {
                              {335, 225, 270},
                              {135, 300, 180},
                              {305, 135, 0},
-                             {225, 160, 0}})
+                             {225, 150, 0}})
         level.AddSpawnPoint(spot, 0);
 }
 
 void AddPlants(LevelBuilder& level) {
-    level.Scatter(Pines(), kRadioHill, 72, 330);
+    level.Scatter(Pines(), kRadioHill, 72, 270);
     level.Scatter(Pines(), {185, 358}, 36, 70);
     level.Scatter(SummerTrees(), {345, 150}, 42, 110);
     level.Scatter(SummerTrees(), {272, 350}, 38, 90);
     level.Scatter({LeafyTree(0xF7A8C8), LeafyTree(0xF9C2D8)}, {256, 292}, 20, 26);
     level.Scatter({Poplar(0xE9C23F), LeafyTree(0xEE9A3A)}, {345, 285}, 26, 40);
-    level.Scatter(SummerTrees(), kMiddle, 190, 420);
+    level.Scatter(SummerTrees(), {280, 80}, 30, 45);
+    level.Scatter(SummerTrees(), kMiddle, 190, 520);
     level.Scatter({Palm(), Palm(), Rock(0xB9B0A0, 4)}, kMiddle, 200, 1500, LevelBuilder::Soil::Shore);
     level.Scatter(Rocks(kGranite), kMiddle, 190, 260);
     level.Scatter(Bushes(), kMiddle, 190, 520);

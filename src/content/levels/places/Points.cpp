@@ -22,8 +22,8 @@ const vec2 kPond{72, 165};
 constexpr float kPointRadius = 6.5f;
 
 float Height(vec2 at) {
-    const float floor = 2.2f * Noise(at, 22) + 5 * Mound(at, kRuin, 34) + 7 * Mound(at, {164, 62}, 26);
-    const float rim = (17 + 14 * Noise(at, 33)) * glm::smoothstep(0.84f, 1.16f, kValley.Reach(at));
+    const float floor = 2.2f * Noise(at, 22) + 4 * Mound(at, {160, 64}, 26);
+    const float rim = (13 + 15 * Noise(at, 33)) * glm::smoothstep(0.8f, 1.3f, kValley.Reach(at));
     return Lerp(floor, -2.6f, 1.7f * Mound(at, kPond, 24)) + rim;
 }
 
@@ -45,8 +45,10 @@ void AddVillage(LevelBuilder& level) {
 }
 
 void AddRuin(LevelBuilder& level) {
+    level.Trail({{85, 115}, {66, 115}}, kEarth);
+    level.Ground().Flatten({kRuin, kRuin, 14}, 0);
     level.Place(Temple(kBone), {kRuin.x, kRuin.y, 18});
-    level.Place(Arch(kBone), {82, 115, 90});
+    level.Place(Arch(kBone), {78, 115, 90});
     level.PlaceEach(Column(kBone, 3), {{62, 96}, {48, 132}, {72, 128}, {42, 100}});
     level.PlaceEach(StoneWall(0xCFC6B0), {{56, 97, 0}, {56, 133, 0}, {70, 102, 50}, {39, 115, 90}});
     level.Place(Watchtower(kWine), {64, 72, 40}, {EPIC});
@@ -61,7 +63,7 @@ void AddFarm(LevelBuilder& level) {
     level.Place(Silo(kOrange), {191, 121});
     level.Place(Watchtower(kWine), {160, 164, 220}, {EPIC});
     level.PlaceField({14, 18}, kWheat, {156, 138, 0});
-    level.PlaceWindmill({164, 62, 320});
+    level.PlaceWindmill({160, 64, 320});
     level.PlaceEach(HayBale(), {{167, 108, 30}, {183, 109, 100}, {168, 123, 140}, {150, 106, 0}, {158, 98, 70}});
     level.PlaceEach(Fence(), {{150, 121}, {156, 121}, {156, 109}});
     level.PlaceEach(MakeHen, {{180, 122}, {170, 104}, {164, 118}});
@@ -128,7 +130,7 @@ void AddPlants(LevelBuilder& level) {
                                   Pine(0x37865A)};
     level.Scatter(trees, {70, 62}, 30, 50);
     level.Scatter(trees, {160, 175}, 30, 50);
-    level.Scatter(trees, kMiddle, 150, 620);
+    level.Scatter(trees, kMiddle, 150, 560);
     level.Scatter(Rocks(kGranite), kMiddle, 100, 90);
     level.Scatter({Bush(0xC9702F), Bush(0x8FA83C), Bush(0xC2473A)}, kMiddle, 95, 150);
     level.Scatter({Tuft(0xC9B04A), Tuft(0x8FAE45), Flowers(kOrange)}, kMiddle, 90, 1200);
