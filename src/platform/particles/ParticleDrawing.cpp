@@ -51,6 +51,10 @@ struct Materials {
 
 RunLocal<Materials> s_materials;
 
+Color32 Tinted(Color32 own, Color tint) {
+    return tint * Color{float(own.r), float(own.g), float(own.b), float(own.a)} * (1.0f / 255);
+}
+
 } // namespace
 
 const MaterialPtr& ParticleMaterial(const ParticleSettings& settings) {
@@ -81,13 +85,39 @@ void AddFlatParticle(MeshData& batch, const View& view, const FlatParticle& part
                   corner(head + side, 1, 0));
 }
 
+bool AddDistantMeshParticle(MeshData& batch, const View& view, const Mesh& mesh, const FlatParticle& particle) {
+    // Shares of the screen's height.
+    constexpr float kLargestHexagon = 0.05f;
+    constexpr float kLargestSquare = 0.02f;
+
+    const vec3 extent = mesh.LocalBounds().Size();
+    const float radius = particle.size * (extent.x + extent.y + extent.z) / 6;
+    const float distance = view.IsOrthographic() ? 1 : glm::distance(particle.position, view.position);
+    const float reach = radius * view.projection[1][1];
+    if (reach >= kLargestHexagon * distance || mesh.Data().vertices.empty())
+        return false;
+
+    const std::uint32_t corners = reach < kLargestSquare * distance ? 4 : 6;
+    const auto first = static_cast<std::uint32_t>(batch.vertices.size());
+    const Color32 color = Tinted(mesh.Data().vertices.back().color, particle.color);
+    const vec3 right = view.Right();
+    const vec3 up = view.Up();
+    const vec3 towardsCamera = -view.Forward();
+    for (std::uint32_t corner = 0; corner < corners; ++corner) {
+        const float angle = glm::radians(particle.roll) + 2 * kPi * float(corner) / float(corners);
+        const vec3 out = right * std::sin(angle) + up * std::cos(angle);
+        batch.vertices.push_back({particle.position + out * radius, out * 0.6f + towardsCamera * 0.8f, color});
+        if (corner >= 2)
+            batch.indices.insert(batch.indices.end(), {first, first + corner - 1, first + corner});
+    }
+    return true;
+}
+
 void AddMeshParticle(MeshData& batch, const Mesh& mesh, const mat4& transform, Color tint) {
     const std::size_t first = batch.vertices.size();
     batch.Append(mesh.Data(), transform);
-    for (Vertex& vertex : std::span(batch.vertices).subspan(first)) {
-        const vec4 own = vec4(vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a) / 255.0f;
-        vertex.color = tint * Color{own.r, own.g, own.b, own.a};
-    }
+    for (Vertex& vertex : std::span(batch.vertices).subspan(first))
+        vertex.color = Tinted(vertex.color, tint);
 }
 
 } // namespace platform

@@ -20,6 +20,9 @@ struct FlatParticle {
 };
 
 void AddFlatParticle(MeshData& batch, const View& view, const FlatParticle& particle);
+/// Stands in for a mesh particle that is too small on the screen for its shape to matter: a few triangles that face
+/// the camera and are lit like a ball. False, with nothing added, for a larger one.
+bool AddDistantMeshParticle(MeshData& batch, const View& view, const Mesh& mesh, const FlatParticle& particle);
 void AddMeshParticle(MeshData& batch, const Mesh& mesh, const mat4& transform, Color tint);
 
 } // namespace platform

@@ -208,9 +208,12 @@ void ParticleEmitter::BuildGeometry(const View& view, MeshData& batch) {
         color.a *= presence;
 
         if (settings.mesh) {
-            const vec3 meshScale(settings.additive ? size : size * presence);
-            AddMeshParticle(batch, *settings.mesh,
-                            space * Compose(particle.position, FromEuler(particle.rotation), meshScale), color);
+            const float meshScale = settings.additive ? size : size * presence;
+            const FlatParticle standIn{
+                TransformPoint(space, particle.position), {}, meshScale * scale, particle.rotation.z, color, {}};
+            if (!AddDistantMeshParticle(batch, view, *settings.mesh, standIn))
+                AddMeshParticle(batch, *settings.mesh,
+                                space * Compose(particle.position, FromEuler(particle.rotation), vec3(meshScale)), color);
             continue;
         }
         const vec3 tail = (particle.velocity + drift) * -std::min(settings.streak, age);

@@ -57,5 +57,20 @@ TEST_F(ParticleDrawingTest, LooksBlendsStreaksAndMeshesShowWhereTheyShouldInThre
     EXPECT_EQ(log.Errors(), "");
 }
 
+TEST_F(ParticleDrawingTest, AMeshParticleThatIsSmallOnTheScreenCostsAFewTriangles) {
+    MeshData cube;
+    cube.AddBox({}, vec3(1), {});
+    float x = -3;
+    for (const auto& [size, triangles] : {std::pair(0.15f, 2), {0.4f, 4}, {2.0f, 12}}) {
+        DrawFrame();
+        const int before = Graphics::LastFrameStats().triangles;
+        Show({x += 2, 0, 0}, {.size = size, .color = kRed, .mesh = Mesh::Create(cube)});
+        Step();
+        const Color32 middle = At(DrawFrame(), {x, 0, 0});
+        EXPECT_EQ(Graphics::LastFrameStats().triangles - before, triangles);
+        EXPECT_GT(middle.r, middle.b + 40) << size;
+    }
+}
+
 } // namespace
 } // namespace qv
