@@ -213,7 +213,8 @@ TEST_F(OfflineLevelTest, SaplingsAndWaterTowersFallWhenPushedAndNotBefore) {
 TEST_F(OfflineLevelTest, TheMarketRoofDarkensAnAvatarBeneathIt) {
     EnterMap();
     const auto isShaded = [&] {
-        return Me().Object().GetInChildren<JointedMeshRenderer>()->GetMaterial()->GetTexture("_GlobalShadowMap") != nullptr;
+        return Me().Object().GetInChildren<JointedMeshRenderer>()->GetMaterial()->GetTexture("_GlobalShadowMap") !=
+               nullptr;
     };
     EXPECT_FALSE(isShaded());
     StandAt({33, 0.2f, 7});

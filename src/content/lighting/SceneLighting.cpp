@@ -92,7 +92,7 @@ SceneObject& AddSun(vec3 euler, const Bounds& bounds, LOD best, LOD good) {
 
 SceneObject& AddBattleLighting(const Bounds& levelBounds) {
     Environment& daylight = Environment::Current();
-    daylight = Outdoors(Color::Hex(0x3E8FE8), kDayHorizon, 70, 150);
+    daylight = Outdoors(Color::Hex(0x3E8FE8), kDayHorizon, 88, 150);
     // Rooms and the shaded sides of houses have no other light than this.
     daylight.ambientSky = {0.57f, 0.61f, 0.7f};
     daylight.ambientEquator = {0.71f, 0.7f, 0.73f};

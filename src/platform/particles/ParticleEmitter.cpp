@@ -213,7 +213,8 @@ void ParticleEmitter::BuildGeometry(const View& view, MeshData& batch) {
                 TransformPoint(space, particle.position), {}, meshScale * scale, particle.rotation.z, color, {}};
             if (!AddDistantMeshParticle(batch, view, *settings.mesh, standIn))
                 AddMeshParticle(batch, *settings.mesh,
-                                space * Compose(particle.position, FromEuler(particle.rotation), vec3(meshScale)), color);
+                                space * Compose(particle.position, FromEuler(particle.rotation), vec3(meshScale)),
+                                color);
             continue;
         }
         const vec3 tail = (particle.velocity + drift) * -std::min(settings.streak, age);

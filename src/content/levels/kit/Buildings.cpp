@@ -109,7 +109,9 @@ Prop GableRoof(vec3 size, const Paint& paint) {
     Prop roof;
     roof.body.Roof({0, size.y / 2, 0}, size, paint.walls).Open(-kUp);
     roof.body.Panel({}, {size.x, size.z}, kPlaster).Turn(90, 0, 0);
-    roof.trim.Box({0, -0.12f, -size.z / 3}, {size.x - 0.2f, 0.25f, 0.3f}, kWood).Open(kUp).Repeat(3, {0, 0, size.z / 3});
+    roof.trim.Box({0, -0.12f, -size.z / 3}, {size.x - 0.2f, 0.25f, 0.3f}, kWood)
+        .Open(kUp)
+        .Repeat(3, {0, 0, size.z / 3});
     roof.body.Slab({}, {{0, size.y}, {0, size.y + 0.35f}, {half + kEaves, eavesY + 0.35f}, {half + kEaves, eavesY}},
                    size.z + 2 * kEaves, paint.roof);
     roof.body.Turn(0, 90, 0).Mirror();
