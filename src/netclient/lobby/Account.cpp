@@ -1,6 +1,6 @@
 #include "netclient/lobby/Account.h"
 
-#include "netclient/lobby/Saturated.h"
+#include "platform/core/Saturated.h"
 #include "platform/core/Time.h"
 #include "protocol/events/GameEvents.h"
 

@@ -1,7 +1,7 @@
 #include "netclient/lobby/AccountOperations.h"
 
 #include "netclient/lobby/Rc.h"
-#include "netclient/lobby/Saturated.h"
+#include "platform/core/Saturated.h"
 #include "platform/core/Time.h"
 
 namespace qv::MMO::Client {

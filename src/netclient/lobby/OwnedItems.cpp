@@ -1,7 +1,7 @@
 #include "netclient/lobby/OwnedItems.h"
 
-#include "netclient/lobby/Saturated.h"
 #include "platform/core/Failure.h"
+#include "platform/core/Saturated.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "netclient/lobby/TopPlayers.h"
 
-#include "netclient/lobby/Saturated.h"
 #include "netclient/lobby/SocialOperations.h"
+#include "platform/core/Saturated.h"
 #include "platform/core/Time.h"
 
 namespace qv::MMO::Client::Reseption {

@@ -3,6 +3,7 @@
 #include "content/models/AircraftModel.h"
 #include "content/models/ModelMesh.h"
 #include "content/models/Palette.h"
+#include "framework/components/GameCameraFromEditor.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -88,6 +89,7 @@ Camera& AddScreenCamera(SceneObject& parent, float fieldOfView) {
     SceneObject& object = parent.AddChild("Camera");
     object.SetTag(std::string(kMainCameraTag));
     object.Add<SoundListener>();
+    object.Add<Utils::GameCameraFromEditor>();
     Camera& camera = object.Add<Camera>();
     camera.fieldOfView = fieldOfView;
     return camera;
