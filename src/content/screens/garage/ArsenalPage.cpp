@@ -98,8 +98,8 @@ UpgradeInfoView& AddUpgradePanel(const MainScreen& main, const UiNode& column) {
     AddCountdown(panel.Group("Countdown").Bottom(56, {20, 100}), view);
 
     const auto start = panel.Button("StartUpgrade", "", Look::Primary).Bottom(68, 16);
-    Translated(start.Text("Rule", "Only one upgrade can run at a time.", TextStyle::Caption),
-               "Одновременно идёт только одно улучшение.", "Naraz może trwać tylko jedno ulepszenie.")
+    Translated(start.Text("Rule", "Only one upgrade can run at a time."), "Одновременно идёт только одно улучшение.",
+               "Naraz może trwać tylko jedno ulepszenie.")
         .Top(56, {4, -72, 4, 0})
         .FontSize(20)
         .Wrapped();
@@ -112,7 +112,8 @@ UpgradeInfoView& AddUpgradePanel(const MainScreen& main, const UiNode& column) {
 }
 
 void AddUpgradeStatus(const MainScreen& main) {
-    const auto root = main.sidebar.Fader("UpgradeStatus").Height(110);
+    // Out of the column's flow, where it would leave a gap while it is invisible.
+    const auto root = main.sidebar.Fader("UpgradeStatus").Floating().Bottom(110);
     UpgradeInfoView& view = AddUpgradeView(main, root);
     view.m_isSmallView = true;
     const auto panel = root.Panel("Panel");

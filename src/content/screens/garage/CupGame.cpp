@@ -146,7 +146,7 @@ void AddCupGame(const MainScreen& main) {
     AddCupNotice(UiNode(buy.Object()), "Offer",
                  {"A random outfit hides under one of the cups", "Под одним из стаканов спрятан случайный костюм",
                   "Pod jednym z kubków kryje się losowy strój"})
-        .At(Anchor::Bottom, {0, 520}, {760, 56});
+        .At(Anchor::Bottom, {0, 80}, {760, 56});
     game.m_pickHint = AddCupNotice(page.body, "PickHint", {"Pick a cup!", "Выберите стакан!", "Wybierz kubek!"})
                           .At(Anchor::Bottom, {0, 8}, {size.x, 56});
 

@@ -136,8 +136,8 @@ void BuildMainScene() {
     screen.m_buyGoldsDlgPref = ExchangeTemplate();
     AddMainPage(main);
     screen.m_customGameDlg = AddCustomGameDialog(main.dialogs);
-    AddSocialPages(main);
     AddGaragePages(main);
+    AddSocialPages(main);
     AddRewardPanel(main.popups);
     screen.m_serverQuestionDlg = AddServerQuestionDialog(main.popups);
 }
