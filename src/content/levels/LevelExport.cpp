@@ -8,6 +8,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
 
+#include <fmt/format.h>
+
 namespace qv::content {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
 
+#include <algorithm>
+
 namespace qv::content {
 namespace {
 

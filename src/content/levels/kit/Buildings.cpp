@@ -3,6 +3,8 @@
 #include "content/levels/kit/Cover.h"
 #include "content/models/Palette.h"
 
+#include <algorithm>
+
 namespace qv::content::props {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "netclient/world/Markers.h"
 #include "rendering/effects/MotionEffects.h"
 
+#include <fmt/format.h>
+
 // Two forts at the ends of a desert canyon. Everything is laid out for red, and again turned half round for blue.
 namespace qv::content::places::bases {
 namespace {
