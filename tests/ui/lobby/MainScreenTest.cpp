@@ -32,7 +32,7 @@ struct MainScreenTest : GameTest {
 
     std::string StartControl() {
         Settle();
-        for (const char* name : {"Start", "Ready", "NotReady"})
+        for (const char* name : {"Start", "Ready", "NotReady", "WaitingForGroup"})
             if (ui.Shows(std::string("StartControls/") + name))
                 return name;
         return "none";
@@ -78,7 +78,7 @@ TEST_F(MainScreenTest, ALeaderStartsOnceEveryMemberIsReady) {
     EXPECT_EQ(StartControl(), "Ready");
     Review("main-ready");
     ui.Press("StartControls/Ready");
-    EXPECT_EQ(StartControl(), "none");
+    EXPECT_EQ(StartControl(), "WaitingForGroup");
     Review("main-waiting");
 
     lobby.Send(Rc2Cl_ChangeGroupState(ScriptedLobby::kOnlineFriend, std::uint8_t(EGroupStateCommand::eREADY), ""));

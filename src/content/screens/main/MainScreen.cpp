@@ -66,8 +66,8 @@ void AddStartControls(const MainScreen& main) {
     SelectCharacterScreen* screen = main.screen.Get();
     const auto place =
         main.mainPage.Group("StartControls").At(Anchor::BottomRight, vec2(kMargin), {kStartWidth, kStartHeight});
-    // Seen only while none of the controls covers it.
-    const auto waiting = place.Card("WaitingForGroup", theme::kPanel).Fill({4, 14, 4, 4});
+    const auto waiting = place.Card("WaitingForGroup", theme::kPanel).Fill().Hidden();
+    screen->m_waitingForGroup = waiting;
     waiting.Icon("Icon", Glyph::Friends, 40).At(Anchor::Left, {24, 0}).Tint(theme::kMutedText);
     Localized(waiting.Text("Wait", "LABLE.WAIT", TextStyle::Heading)).Fill({84, 0, 12, 0});
 
@@ -135,7 +135,7 @@ void BuildMainScene() {
     screen.m_optionsDlgPref = OptionsTemplate();
     screen.m_buyGoldsDlgPref = ExchangeTemplate();
     AddMainPage(main);
-    screen.m_customGameDlg = AddCustomGameDialog(main.dialogs);
+    screen.m_customGameDlg = AddCustomGameDialog(main.dialogs, {&screen, &SelectCharacterScreen::ShowADSInternal});
     AddGaragePages(main);
     AddSocialPages(main);
     AddRewardPanel(main.popups);

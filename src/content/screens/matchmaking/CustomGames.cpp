@@ -45,11 +45,11 @@ void BuildGameRow(SceneObject& root) {
         .OnClick(&item, &GameListItem::OnPressJoin);
 }
 
-void AddGameListPage(const UiNode& root, CustomGameDlg& games) {
+void AddGameListPage(const UiNode& root, CustomGameDlg& games, Callback<> onLeft) {
     const UiDialog page = root.Dialog("GameListPage", "Custom games", {1000, 620});
     Translated(page.title, "Свои игры", "Własne gry");
     games.m_selectGamePage = page.root;
-    page.close.OnClick(&games, &CustomGameDlg::OnPressExit);
+    page.close.OnClick(&games, &CustomGameDlg::OnPressExit).OnClick(std::move(onLeft));
 
     const GameColumns heading = AddGameColumns(page.body.Group("Heading").Top(28, {0, 0, 18, 0}), TextStyle::Caption);
     Localize(heading.name);
@@ -137,10 +137,10 @@ void AddPasswordPrompt(const UiNode& root, CustomGameDlg& games) {
 
 } // namespace
 
-SceneObject& AddCustomGameDialog(const UiNode& parent) {
+SceneObject& AddCustomGameDialog(const UiNode& parent, Callback<> onLeft) {
     const auto root = FadingIn(parent.Fader("CustomGameDialog")).Hidden();
     auto& games = root.Add<CustomGameDlg>();
-    AddGameListPage(root, games);
+    AddGameListPage(root, games, std::move(onLeft));
     AddCreatePage(root, games);
     AddPasswordPrompt(root, games);
     return root.Object();

@@ -4,7 +4,7 @@
 
 namespace qv::content {
 
-/// The main screen's dialog of custom games, hidden.
-SceneObject& AddCustomGameDialog(const UiNode& parent);
+/// The main screen's dialog of custom games, hidden. `onLeft` runs when the player closes its list.
+SceneObject& AddCustomGameDialog(const UiNode& parent, Callback<> onLeft);
 
 } // namespace qv::content

@@ -140,6 +140,7 @@ void SelectCharacterScreen::SetButtonsState(StartButtonsState state) {
     m_startBtn->Object().SetActive(state == StartButtonsState::START);
     m_readyBtn->Object().SetActive(state == StartButtonsState::READY);
     m_notReadyBtn->Object().SetActive(state == StartButtonsState::NOT_READY);
+    m_waitingForGroup->SetActive(state == StartButtonsState::MEMBERS_NOT_READY);
 }
 
 void SelectCharacterScreen::AnimateIdle() {

@@ -70,6 +70,8 @@ public:
     Handle<Button> m_startBtn;
     Handle<Button> m_readyBtn;
     Handle<Button> m_notReadyBtn;
+    /// Stands in for the controls while the leader waits for the others.
+    Handle<SceneObject> m_waitingForGroup;
     Handle<ServerQuestionMessage> m_serverQuestionDlg;
     std::shared_ptr<Material> m_sceneMaterial;
 
