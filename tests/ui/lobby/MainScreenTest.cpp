@@ -72,6 +72,15 @@ TEST_F(MainScreenTest, TheCharacterIdlesOnItsStage) {
     EXPECT_EQ(log.Errors(), "");
 }
 
+TEST_F(MainScreenTest, TheNameAndTheCharacterAreShortcuts) {
+    StartOffline();
+    ui.Press("EditName");
+    ui.Press("RenameDialog/Cancel");
+    ui.Press("MainPage/Character");
+    EXPECT_TRUE(Main().m_garage->IsActive());
+    EXPECT_FALSE(ui.Shows("StartControls/Start"));
+}
+
 TEST_F(MainScreenTest, ALeaderStartsOnceEveryMemberIsReady) {
     StartOnline();
     lobby.FormGroup({ScriptedLobby::kAccountId, ScriptedLobby::kOnlineFriend});

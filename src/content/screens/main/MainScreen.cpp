@@ -23,13 +23,14 @@ using theme::kHeaderHeight;
 using theme::kMargin;
 
 constexpr float kMenuWidth = 264;
+constexpr float kProfileWidth = 304;
 constexpr float kSocialBarWidth = 4 * 72 + 3 * kGap;
 constexpr float kStartWidth = 340;
 constexpr float kStartHeight = 116;
 constexpr float kBelowHeader = kHeaderHeight + 16;
 
 void AddProfileButton(MainScreen& main, const UiNode& header) {
-    main.profile = header.Button("Profile", "", Look::Card).At(Anchor::Left, {kMargin, 0}, {kMenuWidth + 40, 60});
+    main.profile = header.Button("Profile", "", Look::Card).At(Anchor::Left, {kMargin, 0}, {kProfileWidth, 60});
     main.profile.Card("Portrait", theme::kBlue, 10).At(Anchor::Left, {6, 0}, {48, 48}).Icon("Icon", Glyph::Person);
     main.screen->m_playerName = main.profile.Text("PlayerName", {}, TextStyle::Heading).Fill({66, 0, 48, 0});
     main.profile.Add<UI::ShowIfVip>().m_object =
@@ -41,6 +42,9 @@ void AddMainHeader(MainScreen& main) {
     header.Block("Edge", theme::kLine).Bottom(2);
     main.screen->m_header = header;
     AddProfileButton(main, header);
+    header.IconButton("EditName", Glyph::Edit, Look::Bare)
+        .At(Anchor::Left, {kMargin + kProfileWidth + 4, 0})
+        .OnClick(main.screen.Get(), &SelectCharacterScreen::OnOpenChangeNameDlg);
 
     const auto corner = header.Row("Corner").Right(720, {kMargin, 0}).Align(Anchor::Right);
     main.AddWallet(corner);
@@ -92,6 +96,9 @@ void AddMainPage(MainScreen& main) {
     const Ui<>& page = main.mainPage;
     constexpr float kAboveStart = kMargin + kStartHeight + kGap;
     constexpr float kAboveCustomGame = kAboveStart + theme::kControlHeight + kGap;
+    page.Button("Character", "", Look::Bare)
+        .Span({0.5f, 0.24f}, {0.5f, 0.76f}, {-100, 0})
+        .OnClick(main.screen.Get(), &SelectCharacterScreen::OnPressGarage);
     main.menu = page.Column("Menu").Left(kMenuWidth, {kMargin, kBelowHeader, 0, kMargin + 72 + kGap});
     main.socialBar = page.Row("SocialBar").At(Anchor::BottomLeft, vec2(kMargin), {kSocialBarWidth, 72});
     main.sidebar = page.Column("Sidebar").Right(kStartWidth, {0, kBelowHeader, kMargin, kAboveCustomGame});

@@ -26,7 +26,7 @@ struct MainScreen {
     MainStage stage;
 
     // The layers of the canvas from the bottom up, each as large as the screen. Hide what you add to the last three.
-    /// What is seen between pages. Pointers pass through it to the stage.
+    /// What is seen between pages.
     Ui<> mainPage;
     Ui<> pages;
     Ui<> dialogs;

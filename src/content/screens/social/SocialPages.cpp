@@ -18,7 +18,7 @@ Ui<Button> AddChatButton(const UiNode& bar) {
     return button;
 }
 
-void AddFriendsButton(const UiNode& bar, const UiNode& page) {
+Ui<Button> AddFriendsButton(const UiNode& bar, const UiNode& page) {
     const auto button = bar.Button("Friends", {}, Look::Quiet).Size(0, kSocialButtonSize).Flex();
     auto& friends = button.Add<FriendsDlg>();
     button.OnClick(&friends, &FriendsDlg::OnPressOpenList).Icon("Icon", Glyph::Friends, 36).At(Anchor::Left, {14, 0});
@@ -27,6 +27,7 @@ void AddFriendsButton(const UiNode& bar, const UiNode& page) {
         button.Text("Online", {}, TextStyle::Caption).Tint(theme::kText).FontSize(17).Bottom(24, {62, 0, 10, 7});
     friends.m_unreadableMessage = button.Badge("Unread").Hidden();
     friends.m_listView = page.Object();
+    return button;
 }
 
 } // namespace
@@ -36,7 +37,8 @@ void AddSocialPages(const MainScreen& main) {
     const Ui<> social = AddSocialPage(main.pages);
     screen->m_social = screen->m_socialDlg = social;
     screen->m_chatButton = AddChatButton(main.socialBar).OnClick(screen, &SelectCharacterScreen::OnPressShowSocialBtn);
-    AddFriendsButton(main.socialBar, social);
+    AddFriendsButton(main.socialBar, social).OnClick(screen, &SelectCharacterScreen::OnPressOpenFb);
+    Ui<Button>(*social.Object().FindChild("Back")).OnClick(screen, &SelectCharacterScreen::OnPressBackSocialBtn);
 
     screen->m_clansDlg = AddClansPage(main.pages);
     Translated(main.MenuButton("Clans", Glyph::Clan, "Clans"), "Кланы", "Klany")
