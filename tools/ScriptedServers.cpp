@@ -1,11 +1,16 @@
 // Runs the tests' scripted lobby and game server by hand, for looking at the online screens. Nothing is kept from
 // one run to the next.
 
+#include "content/Content.h"
+#include "content/levels/Levels.h"
+#include "gameplay/app/SceneNames.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Scenes.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ScriptedGameServer.h"
 #include "support/ScriptedLobby.h"
+#include "support/matches/Match.h"
 
 #include <csignal>
 
@@ -16,7 +21,7 @@ using namespace qv::test;
 
 constexpr const char* kUsage = "Usage: quorvane-scripted-servers [ADDRESS [LEVEL]]\n"
                                "  ADDRESS  a loopback address to listen on (default 127.0.0.1)\n"
-                               "  LEVEL    where a game request leads (default Island)\n";
+                               "  LEVEL    where a game request leads: Island (the default), Bases or Points\n";
 
 /// Only a client that is offered several game servers pings them, and it does so on port 80, which needs privileges.
 std::unique_ptr<LoopbackHttpServer> TryServePings(ScriptedLobby& lobby) {
@@ -31,12 +36,24 @@ std::unique_ptr<LoopbackHttpServer> TryServePings(ScriptedLobby& lobby) {
     }
 }
 
+/// The levels with a mode are loaded here too, so that the bots know the ground.
+void ScriptMatch(ScriptedGameServer& game, const ScriptedLobby& lobby) {
+    game.onEntered.Add([&] { game.SetProperties(game.kPlayer, {{"name", lobby.account.name}}); });
+    if (content::IsBattleLevel(lobby.levelName) && lobby.levelName != SceneNames::kOfflineLevel) {
+        content::RegisterContent();
+        Scenes::Load(lobby.levelName);
+        ScriptLevelMatch(game);
+    } else {
+        ScriptDemoMatch(game);
+    }
+}
+
 void Serve(Engine& engine, const std::vector<std::string>& arguments) {
     ScriptedLobby lobby(arguments.empty() ? "127.0.0.1" : arguments[0]);
     if (arguments.size() > 1)
         lobby.levelName = arguments[1];
     ScriptedGameServer game(lobby.Address());
-    ScriptDemoMatch(game);
+    ScriptMatch(game, lobby);
     const auto http = TryServePings(lobby);
     Log::Info("Lobby and game server listening on {}.", lobby.Address());
     engine.Run();

@@ -117,7 +117,7 @@ void ScriptedGameServer::ScriptWeapons() {
     });
     On<Op::CreateExplosion>([this](const auto& request, auto&) {
         Remove(request.m_bulletItemId);
-        Strike(request.m_targetItemId, request.m_weaponDbId, 0);
+        Strike(request.m_targetItemId, request.m_weaponDbId, 0, {request.m_fPosX, request.m_fPosY, request.m_fPosZ});
     });
 }
 
@@ -159,18 +159,22 @@ bool ScriptedGameServer::Attack(const Op::TryAttack::Request& request) {
             SetWeaponState(kPlayer, request.m_iSlotId, EWeaponState::RELOAD);
     }
 
+    // A ray reports where it ended, any other shot the way it goes.
+    const vec3 aim(request.m_fSpawnDirX, request.m_fSpawnDirY, request.m_fSpawnDirZ);
     if (BulletRow(slot.weaponId).bullet_type_id->Value() == kRayBullet)
-        Strike(request.m_itemTargetId, slot.weaponId, request.m_chunkId);
+        Strike(request.m_itemTargetId, slot.weaponId, request.m_chunkId, aim);
     else
         AddBullet(kPlayer, slot.weaponId, {request.m_fSpawnPosX, request.m_fSpawnPosY, request.m_fSpawnPosZ},
-                  {request.m_fSpawnDirX, request.m_fSpawnDirY, request.m_fSpawnDirZ}, request.m_iSlotId,
+                  aim, request.m_iSlotId,
                   request.m_itemTargetId);
     return true;
 }
 
-void ScriptedGameServer::Strike(int target, int weaponId, int chunk) {
+void ScriptedGameServer::Strike(int target, int weaponId, int chunk, vec3 point) {
+    const auto power = int(BulletRow(weaponId).power->Value());
     if (m_avatars.contains(target))
-        Hurt(target, int(BulletRow(weaponId).power->Value()), kPlayer, chunk ? EChunks(chunk) : EChunks::BODY);
+        Hurt(target, power, kPlayer, chunk ? EChunks(chunk) : EChunks::BODY);
+    onImpact.Raise(point, power);
 }
 
 int ScriptedGameServer::AddAvatar(const std::string& name, vec3 position, const Hashtable& properties) {

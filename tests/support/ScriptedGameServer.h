@@ -116,6 +116,8 @@ public:
     Signal<> onEntered;
     /// The victim, then the killer.
     Signal<int, int> onKilled;
+    /// Where a shot of the player's has landed, and its power.
+    Signal<vec3, int> onImpact;
 
 protected:
     void Tick() override;
@@ -131,7 +133,7 @@ private:
     void Enter(const MMO::Common::Operations::EnterToWorld::Request& request);
     void SendProperties(int id);
     bool Attack(const MMO::Common::Operations::TryAttack::Request& request);
-    void Strike(int target, int weaponId, int chunk);
+    void Strike(int target, int weaponId, int chunk, vec3 point);
     void EndReload(int id, int slot);
     void AnnounceAvatar(int id);
     void AnnounceWeapon(int id);

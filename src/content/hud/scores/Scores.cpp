@@ -12,8 +12,8 @@ namespace qv::content {
 namespace {
 
 void BuildKillRow(SceneObject& root) {
-    const auto row = UiNode::Becoming(root).Row({}, 0).Size(0, 32).Padding({10, 0}).FitContent();
-    row.Card("Plate", Color::Hex(0x060B19, 0.72f), 8).Floating();
+    const auto row = UiNode::Becoming(root).Row({}, 0).Size(0, 38).Padding({10, 0}).FitContent();
+    row.Card("Plate", Color::Hex(0x060B19, 0.72f), 8).Floating().Fill();
     const auto text = row.Text("Text", {}, TextStyle::Strong).FontSize(19).AutoWidth();
     root.Add<KillListElement>().m_target = text;
 }
@@ -98,6 +98,8 @@ void AddScores(const HudPlaces& places, GameRules& rules) {
     if (auto* domination = dynamic_cast<Rules::Domination*>(&rules)) {
         AddTeamScore(places.teamScores, true);
         AddTeamScore(places.teamScores, false);
+        // This mode's rules never report how many are alive.
+        places.battleUi->m_aliveCount->Object().Parent()->SetActive(false);
         domination->m_uiLableParant = places.labels;
         domination->m_dominationPointsParentInUi = places.capturePoints;
         domination->m_dominationPointsPref = CapturePointTemplate();
