@@ -44,7 +44,7 @@ private:
     }
 
     void TakeOff() {
-        const vec3 from = m_centre + vec3(-210, 90, -30);
+        const vec3 from = m_centre + vec3(-210, 65, -30);
         const vec3 heading = Normalized(vec3(7, 0, 1));
         m_server.StartFlight(from, from + heading * 420.0f);
         for (Bot& bot : m_bots) {

@@ -78,7 +78,7 @@ TEST_F(MatchModesTest, LastPlayerStandingFromTheFlightToTheResult) {
     const int enemy = AddArmed("Moss", kCentre + vec3(2, 0, 14), 2);
     Join("Island", kCentre);
     server.SendAliveCount(3);
-    server.StartFlight({60, 90, 225}, {440, 90, 225});
+    server.StartFlight({60, 70, 225}, {440, 70, 225});
     ASSERT_TRUE(PlayUntil([&] { return ui.Shows("Leave aircraft"); }));
     Play(3.5);
     Photograph("island-flight");
@@ -102,9 +102,9 @@ TEST_F(MatchModesTest, LastPlayerStandingFromTheFlightToTheResult) {
     server.Hurt(mate, 150, enemy);
     server.ShowEmoji(mate, Factory::Instance().m_emoji.at(0).m_tag);
     server.SendKillNotice("Juniper", "Rook");
-    HoldTrigger(true);
+    ui.Hold("attack");
     ASSERT_TRUE(PlayUntil([&] { return ui.Says("You  kills Moss"); }));
-    HoldTrigger(false);
+    ui.Release();
     EXPECT_THAT(ui.Texts("Labels"), ElementsAre("Kestrel"));
     EXPECT_LT(ScreenPlaceOf("Minimap/Zone").y, ScreenPlaceOf("Minimap/Arrow").y - 80);
     Photograph("island-fight");
@@ -113,7 +113,7 @@ TEST_F(MatchModesTest, LastPlayerStandingFromTheFlightToTheResult) {
     EXPECT_LT(glm::distance(ScreenPlaceOf("Big map/Player"), OnBigMap(kArea, {224, 206})), 2);
     EXPECT_LT(glm::distance(ScreenPlaceOf("Big map/Safe zone"), OnBigMap(kArea, {240, 150})), 1);
     // Two spots of the same sea, the first inside the zone.
-    EXPECT_GT(PixelAt(map, OnBigMap(kArea, {225, 8})).r, PixelAt(map, OnBigMap(kArea, {225, 20})).r + 20);
+    EXPECT_GT(PixelAt(map, OnBigMap(kArea, {200, 22})).g, PixelAt(map, OnBigMap(kArea, {200, 13})).g + 30);
     ui.Press("Big map/Close");
     EndWith({.kills = 1, .golds = 120, .money = 2, .xp = 60}, "island-result");
 }
