@@ -51,7 +51,8 @@ private:
             const float angle = Time::Now() * 0.6f + float(id);
             if (IsAlive(id)) {
                 m_server.MoveAvatar(id, home + vec3(std::sin(angle), 0, std::cos(angle)) * kWalkRadius, 0.5f);
-                m_server.LookAt(id, Normalized(m_server.AvatarOf(m_server.kPlayer).position - m_server.AvatarOf(id).position));
+                m_server.LookAt(
+                    id, Normalized(m_server.AvatarOf(m_server.kPlayer).position - m_server.AvatarOf(id).position));
             }
         }
         if (m_endTime && Time::Now() >= *m_endTime)

@@ -164,9 +164,8 @@ bool ScriptedGameServer::Attack(const Op::TryAttack::Request& request) {
     if (BulletRow(slot.weaponId).bullet_type_id->Value() == kRayBullet)
         Strike(request.m_itemTargetId, slot.weaponId, request.m_chunkId, aim);
     else
-        AddBullet(kPlayer, slot.weaponId, {request.m_fSpawnPosX, request.m_fSpawnPosY, request.m_fSpawnPosZ},
-                  aim, request.m_iSlotId,
-                  request.m_itemTargetId);
+        AddBullet(kPlayer, slot.weaponId, {request.m_fSpawnPosX, request.m_fSpawnPosY, request.m_fSpawnPosZ}, aim,
+                  request.m_iSlotId, request.m_itemTargetId);
     return true;
 }
 

@@ -16,11 +16,10 @@ constexpr int kRifle = 14;
 constexpr float kRunSpeed = 10;
 constexpr float kSightRange = 34;
 constexpr float kHitChance = 0.4f;
-constexpr int kDamageToBots = 26;
 constexpr int kDamageToPlayer = 8;
-constexpr const char* kBotNames[] = {"Ember", "Kestrel", "Moss",   "Tundra", "Juniper", "Rook",   "Basalt", "Wren",
-                                     "Flint", "Sable",   "Nimbus", "Otter",  "Quill",   "Marlin", "Heather", "Cobalt",
-                                     "Pike",  "Saffron", "Lynx",   "Thistle", "Brook",  "Garnet", "Finch"};
+constexpr const char* kBotNames[] = {"Ember", "Kestrel", "Moss",   "Tundra",  "Juniper", "Rook",   "Basalt",  "Wren",
+                                     "Flint", "Sable",   "Nimbus", "Otter",   "Quill",   "Marlin", "Heather", "Cobalt",
+                                     "Pike",  "Saffron", "Lynx",   "Thistle", "Brook",   "Garnet", "Finch"};
 
 } // namespace
 
@@ -131,7 +130,7 @@ void Match::Act(Bot& bot) {
     if (const auto look = aim ? aim : bot.route.empty() ? std::nullopt : std::optional(bot.route.back()))
         m_server.LookAt(bot.id, Normalized(*look - PositionOf(bot.id)));
     if (enemy && m_random.Chance(kHitChance))
-        m_server.Hurt(*enemy, *enemy == kPlayer ? kDamageToPlayer : kDamageToBots, bot.id);
+        m_server.Hurt(*enemy, *enemy == kPlayer ? kDamageToPlayer : m_damageToBots, bot.id);
     if (TeamOf(bot.id) == TeamOf(kPlayer) && m_random.Chance(0.005f)) {
         const auto tags = content::EmojiTags();
         m_server.ShowEmoji(bot.id, std::string(tags[m_random.Range(0, int(tags.size()))]));

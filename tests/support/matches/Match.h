@@ -65,6 +65,7 @@ protected:
     Battlefield m_field;
     std::vector<Bot> m_bots;
     float m_elapsed = 0;
+    int m_damageToBots = 26;
 
 private:
     struct PickUp {

@@ -31,6 +31,8 @@ private:
     static constexpr float kFallSpeed = 9;
 
     void Begin() override {
+        // Nobody comes back here, so the field has to last for the length of the match.
+        m_damageToBots = std::clamp(int(1300 / m_length), 1, m_damageToBots);
         m_server.Teleport(kPlayer, SpawnPoints(0)[0]->Position());
         for (int i = 0; i < 22; ++i) {
             const int id = AddBot(std::max(1, i), Around(PositionOf(kPlayer), 14));
@@ -65,9 +67,9 @@ private:
         m_targetCentre = m_field.GroundNear(Around(m_targetCentre, m_targetRadius * 0.3f));
         m_targetRadius *= share;
         m_zoneSecondsLeft = seconds;
-        m_server.SetSceneProperties(
-            m_zone->Id(),
-            {{"targetRadius", m_targetRadius}, {"targetCenterX", m_targetCentre.x}, {"targetCenterY", m_targetCentre.z}});
+        m_server.SetSceneProperties(m_zone->Id(), {{"targetRadius", m_targetRadius},
+                                                   {"targetCenterX", m_targetCentre.x},
+                                                   {"targetCenterY", m_targetCentre.z}});
         for (Bot& bot : m_bots)
             if (!bot.airborne)
                 bot.route.clear();
@@ -323,7 +325,8 @@ private:
     void Contest(Hold& hold) {
         std::array<int, 3> present{};
         for (const int id : Living())
-            present.at(TeamOf(id)) += GroundDistance(PositionOf(id), hold.point->Object().Position()) < hold.point->radius + 2;
+            present.at(TeamOf(id)) +=
+                GroundDistance(PositionOf(id), hold.point->Object().Position()) < hold.point->radius + 2;
         if ((present[1] > 0) == (present[2] > 0))
             return;
         const int team = present[1] > 0 ? 1 : 2;

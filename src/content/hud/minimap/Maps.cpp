@@ -41,7 +41,8 @@ TexturePtr AddOwnershipOverlay(const Chart& chart) {
         SceneObject& disc = point->Object().AddChild("Radar disc", kUp * kOverlayHeight);
         disc.SetLayer(Layers::kRadar);
         disc.SetLocalScale({point->radius, 1, point->radius});
-        MeshRenderer& renderer = ShowModel(disc, "Radar disc", [](Model& m) { m.Disc({}, 1, 0xFFFFFF, 32).Turn(-90, 0, 0); });
+        MeshRenderer& renderer =
+            ShowModel(disc, "Radar disc", [](Model& m) { m.Disc({}, 1, 0xFFFFFF, 32).Turn(-90, 0, 0); });
         renderer.castsShadows = renderer.receivesShadows = false;
     }
 
