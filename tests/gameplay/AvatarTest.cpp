@@ -3,6 +3,8 @@
 #include "content/models/Parachutes.h"
 #include "content/models/character/Hats.h"
 #include "gameplay/Layers.h"
+#include "gameplay/app/CameraQualityCheck.h"
+#include "gameplay/app/GameSettings.h"
 #include "gameplay/app/LocalStorage.h"
 #include "gameplay/avatars/Camera3d.h"
 #include "gameplay/avatars/TankView.h"
@@ -12,8 +14,10 @@
 #include "gameplay/rules/Aircraft.h"
 #include "gameplay/weapons/WeaponController.h"
 #include "netclient/game/GameOperations.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/NamedInputs.h"
+#include "platform/services/Preferences.h"
 #include "support/BattleTest.h"
 #include "support/PhysicsScene.h"
 
@@ -276,6 +280,31 @@ TEST_F(AvatarTest, RemoteAvatarOutOfSightIsPutWhereTheServerSaysAndFallsSilentWh
     server.Remove(id);
     Play(0.1);
     EXPECT_FALSE(object);
+}
+
+TEST_F(AvatarTest, RemoteAvatarThatFallsWhileRunningFallsSilent) {
+    const int id = server.AddAvatar("Runner", {0, 0, 15});
+    Enter();
+    server.MoveAvatar(id, {1, 0, 15});
+    Play(0.3);
+    const SoundSource& steps = *Other(id).m_moveSounds->Audio();
+    ASSERT_GT(glm::length(Other(id).MovementCtrl()->CurrSpeed()), 1);
+    server.SetState(id, EItemStates::Death);
+    Play(1.5);
+    EXPECT_FALSE(steps.IsPlaying());
+}
+
+TEST_F(AvatarTest, TheTopDownCamerasWideFramingGoesWithoutShadows) {
+    Preferences::Instance().SetInt(GameSettings::PlayerPrefs_RenderQuality, 0);
+    SceneObject& object = SceneObject::Create("Tactics");
+    const Camera& camera = object.Add<Camera>();
+    const SceneObject& shadows = *(object.Add<CameraQualityCheck>().m_projector = object.AddChild("Shadows"));
+    auto& switcher = object.Add<TacticsCameraSwitcher>();
+    for (const auto& [size, shadowed] : {std::pair(38.0f, false), {31.0f, true}}) {
+        switcher.SwitchMode();
+        EXPECT_EQ(camera.orthographicSize, size);
+        EXPECT_EQ(shadows.IsActive(), shadowed);
+    }
 }
 
 TEST_F(AvatarTest, OnlyATeamMateKeepsALabelAndASecondPropertySetAddsNothing) {

@@ -99,6 +99,12 @@ TEST_F(SessionTest, ShadowsGoWhileTheFrameRateIsPoor) {
         Advance(10, 1.0 / rate);
         EXPECT_EQ(shadows.IsActive(), shown) << rate;
     }
+    for (const auto& [quality, shown] : {std::pair{2, false}, {0, true}}) {
+        Preferences::Instance().SetInt(GameSettings::PlayerPrefs_RenderQuality, quality);
+        GameSettings::ApplyRenderQuality();
+        Step();
+        EXPECT_EQ(shadows.IsActive(), shown) << "quality " << quality;
+    }
 }
 
 TEST_F(SessionTest, APauseOfMoreThanTwentySecondsEndsBothConnections) {

@@ -7,6 +7,7 @@
 #include "gameplay/weapons/WeaponViewEffect.h"
 #include "platform/core/Time.h"
 #include "platform/input/NamedInputs.h"
+#include "platform/particles/ParticleEmitter.h"
 #include "platform/services/Preferences.h"
 #include "staticdb/StaticDb.h"
 #include "support/BattleTest.h"
@@ -27,6 +28,7 @@ constexpr int kMine = 52;
 constexpr int kGrenade = 60;
 constexpr int kLobber = 63;
 constexpr int kLauncher = 64;
+constexpr int kFourfoldLauncher = 66;
 constexpr int kHead = 1;
 constexpr int kBody = 2;
 
@@ -263,6 +265,53 @@ TEST_F(WeaponTest, ARocketLeavesAfterItsChargeAndBurstsUnderTheReticle) {
         Me().OnChangeViewMode();
     }
     EXPECT_EQ(SceneObject::FindComponents<Bullet>().size(), 1u) << "the second shot took the first one's view";
+}
+
+TEST_F(WeaponTest, AChargeGivesOneShotWhenTheWeaponIsPutAwayAndNoneAfterDeath) {
+    Enter();
+    const Handle<WeaponController> launcher = Wield(kFourfoldLauncher);
+    const auto shotsAfter = [&](const std::function<void()>& interruption) {
+        server.ForgetRequests();
+        HoldTrigger(true);
+        Play(0.2);
+        HoldTrigger(false);
+        EXPECT_TRUE(launcher->IsInFire());
+        interruption();
+        Skip(4);
+        EXPECT_EQ(server.Count<Op::Cl2Sv_ChangeWeaponState>(), 2) << "the start of the fire and its end";
+        return server.Count<Op::TryAttack>();
+    };
+    EXPECT_EQ(shotsAfter([&] { Me().SetActiveWeapon(Me().Weapons()[int(ESlotType::MELEE)].Get()); }), 1);
+    Me().SetActiveWeapon(launcher.Get());
+    EXPECT_EQ(shotsAfter([&] { server.SetState(kPlayer, EItemStates::Death); }), 0);
+}
+
+TEST_F(WeaponTest, ASawTurnsUntilItIsStoppedAndAModulesEmittersWaitToBeSwitchedOn) {
+    const auto build = [](Core::Weapon::EWeaponAnimationType type) -> WeaponView& {
+        auto& view = SceneObject::Create("Model").Add<WeaponView>();
+        view.m_animType = type;
+        view.m_animationTime = 90;
+        view.m_animationElement = view.Object().AddChild("Element");
+        return view;
+    };
+    WeaponView& saw = build(Core::Weapon::EWeaponAnimationType::SAW);
+    const SceneObject& blade = saw.m_animationElement->AddChild("Blade");
+    WeaponView& module = build(Core::Weapon::EWeaponAnimationType::PARTICLES);
+    const auto& glow = module.m_animationElement->AddChild("Glow").Add<ParticleEmitter>();
+
+    saw.PlayFireAnimation();
+    Play(0.5);
+    const float angle = -90 * Time::Now();
+    saw.EndFire();
+    Play(0.5);
+    EXPECT_NEAR(AngleDelta(blade.LocalEuler().z, angle), 0, 0.1f);
+
+    EXPECT_FALSE(glow.Object().IsActive());
+    module.SetModuleActive(true);
+    EXPECT_TRUE(glow.emissionEnabled);
+    module.SetModuleActive(false);
+    EXPECT_FALSE(glow.emissionEnabled);
+    EXPECT_TRUE(glow.Object().IsActive()) << "what it has emitted lives on";
 }
 
 TEST_F(WeaponTest, OnlyItsOwnerOrItsBotsClientReportsAProjectile) {

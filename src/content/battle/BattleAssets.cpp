@@ -4,6 +4,7 @@
 #include "content/battle/Parts.h"
 #include "content/models/AircraftModel.h"
 #include "content/models/Emoji.h"
+#include "content/models/ModelMesh.h"
 #include "gameplay/Layers.h"
 #include "gameplay/battle/Factory.h"
 #include "gameplay/rules/Aircraft.h"
@@ -11,6 +12,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Assets.h"
+#include "rendering/effects/MotionEffects.h"
 
 namespace qv::content {
 namespace {
@@ -46,12 +48,23 @@ std::shared_ptr<Factory> MakeFactory() {
     return factory;
 }
 
+void AddWingLights(SceneObject& aircraft) {
+    auto& blink = aircraft.Add<Utils::AnimationHide>();
+    blink.m_fTime = 0.5f;
+    blink.m_content = aircraft.AddChild("Wing lights");
+    MeshRenderer& lights = ShowModel(*blink.m_content, "Wing lights",
+                                     [](Model& m) { m.Sphere({17.1f, 4.2f, 2}, 0.4f, 0xFF3B30, 6).Mirror(); });
+    lights.SetMaterial(Material::Unlit());
+    lights.castsShadows = false;
+}
+
 void BuildDropAircraft(SceneObject& root) {
     const AircraftRig rig = BuildAircraft(root);
     auto& aircraft = root.Add<Aircraft>();
     aircraft.m_playerPos = rig.seat;
     aircraft.m_engines = rig.propellers;
     aircraft.m_speed = kAircraftSpeed;
+    AddWingLights(root);
 
     root.Add<RigidBody>().SetKinematic(true);
     SceneObject& probe = root.AddChild("ZoneProbe");

@@ -1,8 +1,10 @@
 #include "content/battle/Effects.h"
 
 #include "content/battle/Parts.h"
+#include "content/models/ModelMesh.h"
 #include "framework/pool/ObjectInPool.h"
 #include "platform/core/EnumName.h"
+#include "rendering/effects/ParticleEffects.h"
 
 namespace qv::content {
 
@@ -17,10 +19,10 @@ class StandsUpright : public Component {
 };
 
 // clang-format off
-void AddChips(SceneObject& root, int count, float speed, float size, Color color) {
-    AddEmitter(root, {.duration = 0.1f, .bursts = {{count}}, .radius = size, .coneAngle = 65, .lifetime = {0.8f, 1.4f},
-                      .speed = {speed / 2, speed}, .size = {size / 2, size}, .spin = {-500, 500}, .color = color,
-                      .gravity = 16, .mesh = ChipMesh()}, {}, kUpwards);
+ParticleEmitter& AddPieces(SceneObject& root, int count, MeshPtr mesh, ParticleRange spin, Color color) {
+    return AddEmitter(root, {.duration = 0.1f, .bursts = {{count}}, .radius = 0.55f, .coneAngle = 65, .lifetime = {0.8f, 1.4f},
+                             .speed = {4.5f, 9}, .size = {0.28f, 0.55f}, .spin = spin, .color = color, .gravity = 16,
+                             .mesh = std::move(mesh)}, {}, kUpwards);
 }
 
 void AddDustRing(SceneObject& root, float radius) {
@@ -55,8 +57,20 @@ void AddSparkle(SceneObject& root) {
 }
 // clang-format on
 
+/// They fly point first, and patter as they come down.
+void AddSlivers(SceneObject& root, Color color) {
+    const MeshPtr sliver =
+        SharedMesh("Sliver", [] { return ToMesh(Model().Cone({0, 0, -0.9f}, {0, 0, 0.9f}, 0.22f, kWhite, 3)); });
+    ParticleEmitter& slivers = AddPieces(root, 6, sliver, 0, color);
+    SceneObject& object = slivers.Object();
+    object.Add<Utils::Particles::AlignToDir>().m_particlesSystem = slivers;
+    AddOpeningSound(object, SoundId::GroundHit, 20, 0.3f).playOnEnable = false;
+    object.Add<Utils::Particles::PlaySoundOnParticleDeath>().m_particles = slivers;
+}
+
 void AddWreckage(SceneObject& root, Color color) {
-    AddChips(root, 18, 9, 0.55f, color);
+    AddPieces(root, 12, ChipMesh(), {-500, 500}, color);
+    AddSlivers(root, color);
     AddDustRing(root, 2.2f);
     AddOpeningSound(root, SoundId::Crash, 45);
 }

@@ -3,6 +3,7 @@
 #include "content/battle/Effects.h"
 #include "content/battle/Parts.h"
 #include "gameplay/weapons/WeaponViewEffect.h"
+#include "rendering/effects/ParticleEffects.h"
 
 namespace qv::content {
 
@@ -50,7 +51,16 @@ ParticleEmitter& AddPerShot(SceneObject& root, int count, ParticleSettings setti
 }
 
 // clang-format off
+void AddPockMark(SceneObject& root) {
+    auto& mark = root.Add<Utils::Particles::Snapshot>();
+    mark.m_lifeTime = 1.8f;
+    mark.m_particles = AddEmitter(root, {.duration = 0.1f, .bursts = {{1}}, .lifetime = mark.m_lifeTime, .size = 0.09f,
+                                         .color = Color::Hex(0x3A3230), .fadeOut = false, .mesh = PuffMesh()});
+    mark.m_particles->maxDistance = 25;
+}
+
 void BuildGroundHit(SceneObject& root) {
+    AddPockMark(root);
     AddEmitter(root, {.duration = 0.1f, .bursts = {{3}}, .coneAngle = 30, .lifetime = {0.35f, 0.6f}, .speed = {1, 3},
                       .size = {0.14f, 0.22f}, .growth = 2.6f, .color = kDustColor, .drag = 4, .mesh = PuffMesh()});
     AddEmitter(root, {.duration = 0.1f, .bursts = {{4}}, .coneAngle = 55, .lifetime = {0.15f, 0.3f}, .speed = {4, 8},

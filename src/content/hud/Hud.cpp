@@ -15,6 +15,7 @@
 #include "gameplay/rules/Modes.h"
 #include "netclient/world/SceneRules.h"
 #include "platform/audio/SoundSource.h"
+#include "rendering/effects/BlurBackground.h"
 #include "ui/battle/controls/DragControls.h"
 #include "ui/battle/hud/BattleMenu.h"
 #include "ui/battle/result/GroupDeathUI.h"
@@ -153,7 +154,10 @@ Ui<> AddBattleMenu(const UiNode& screen, const UiNode& inGame) {
 }
 
 Ui<> AddConnectionLost(const UiNode& screen, BattleUi& hud) {
-    const UiDialog dialog = screen.Dialog("Connection lost", "Connection lost", {600, 340});
+    // Nothing moves any more, so a still of the battle will do behind it.
+    const auto backdrop = screen.Block("Last picture", kWhite).Hidden();
+    const UiDialog dialog = backdrop.Dialog("Connection lost", "Connection lost", {600, 340});
+    backdrop.Add<Utils::BlurBackground>().m_childrens = dialog.root;
     Translated(dialog.title, "Соединение потеряно", "Utracono połączenie");
     dialog.close.Hidden();
     dialog.body.Icon("Icon", Glyph::Signal, 72).At(Anchor::Left, {16, 0}).Tint(theme::kDanger);
@@ -161,7 +165,7 @@ Ui<> AddConnectionLost(const UiNode& screen, BattleUi& hud) {
     Localized(dialog.buttons.Button("Leave", "INGAME.EXIT_BATTLE", Look::Primary))
         .Height(64)
         .OnClick(&hud, &BattleUi::OnPressGameExit);
-    return dialog.root.Hidden();
+    return backdrop;
 }
 
 /// From the back to the front.

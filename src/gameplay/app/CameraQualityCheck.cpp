@@ -8,11 +8,17 @@ namespace qv {
 
 void CameraQualityCheck::WhenStarted() {
     UpdateQuality();
-    if (m_showShadows)
-        CallEvery(2, 5, &CameraQualityCheck::CheckShadows);
+    CallEvery(2, 5, &CameraQualityCheck::CheckShadows);
+}
+
+// The options can be changed in the middle of a battle.
+void CameraQualityCheck::EachFrame() {
+    if (m_quality != int(Graphics::Quality()))
+        UpdateQuality();
 }
 
 void CameraQualityCheck::UpdateQuality() {
+    m_quality = int(Graphics::Quality());
     m_showShadows = GameSettings::StoredRenderQuality() != int(QualityLevel::Fastest);
     m_projector->SetActive(m_showShadows);
 }

@@ -14,7 +14,10 @@ public:
 
 private:
     void WhenStarted() override;
+    void EachFrame() override;
 
+    /// The level in force when the option was last read.
+    int m_quality = 0;
     bool m_showShadows = false;
 };
 

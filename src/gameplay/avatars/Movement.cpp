@@ -75,8 +75,11 @@ bool BaseVehicleMovement::TouchesGround() const {
 
 void BaseVehicleMovement::Update() {
     const Net::Item& item = *m_itemView->Item();
-    if (item.State() == EItemStates::Death)
+    if (item.State() == EItemStates::Death) {
+        // Or whoever falls while running would be heard running on.
+        m_currSpeed = {};
         return;
+    }
 
     SceneObject& object = m_itemView->Object();
     const quat heading = Facing({m_requestLook.x, 0, m_requestLook.z});

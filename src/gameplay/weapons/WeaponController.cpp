@@ -184,9 +184,16 @@ void WeaponController::EndFire(bool bFromSv) {
         EachFrame();
     // A remote avatar's projectiles are not counted here, so its fire would never be let go.
     const bool owesShot = m_lockAttackToFirstBullet && m_shootCount == 0 && (IsMine() || IsRay());
-    if (owesShot || (!bFromSv && FireTime() - ShootDelay() < -0.01f))
-        return;
+    if (!owesShot && (bFromSv || FireTime() - ShootDelay() >= -0.01f))
+        StopFire();
+}
 
+void WeaponController::OnDeath() {
+    if (m_inFire)
+        StopFire();
+}
+
+void WeaponController::StopFire() {
     m_inFire = false;
     if (m_shootDelayEffect) {
         m_shootDelayEffect->settings.rate = 0;
@@ -228,6 +235,9 @@ void WeaponController::BaseWeapon_OnChangeState(EWeaponState oldState) {
 void WeaponController::EachFrame() {
     if (m_targeting)
         m_targeting->OnUpdate();
+    // A weapon that was put away while it charged could not be let go then, and the player no longer attends to it.
+    if (m_inFire && IsMine() && !m_isEquipped && !m_oneShoot)
+        EndFire(false);
     // A controller that has been replaced in this frame is still here until its end.
     if (!m_inFire || Object().IsDoomed())
         return;

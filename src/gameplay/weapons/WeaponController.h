@@ -46,7 +46,8 @@ public:
     void EndFire(bool bFromSv);
     /// Uses a consumable once.
     void OneShoot();
-    void OnDeath() { EndFire(false); }
+    /// Ends the fire, even in the middle of a charge.
+    void OnDeath();
     /// A projectile from this weapon has appeared.
     void OnCastBullet();
 
@@ -128,6 +129,7 @@ private:
     void InitVisual();
     void PutModelOnSlot() const;
     void WarmUpEffects() const;
+    void StopFire();
     void UpdateRayWeapon();
     void UpdateBulletWeapon();
     void CreateFireEffects();
