@@ -324,6 +324,8 @@ TEST_F(BattleUiTest, ShowsTheStateOfTheMatch) {
 
     ui.PressKey(Key::U);
     EXPECT_FALSE(ui.Shows("Hud"));
+    ui.PressKey(Key::Escape);
+    EXPECT_TRUE(ui.Shows("Battle menu/Leave"));
 }
 
 TEST_F(BattleUiTest, MenuLeavesWithoutCallingItALostConnection) {

@@ -14,6 +14,7 @@
 #include "platform/input/NamedInputs.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
+#include "platform/widgets/Canvas.h"
 #include "protocol/world/SceneVocabulary.h"
 #include "ui/battle/hud/BattleMenu.h"
 #include "ui/battle/hud/Reticle.h"
@@ -74,8 +75,9 @@ void BattleUi::WhenStarted() {
 }
 
 void BattleUi::EachFrame() {
+    // Only the drawing stops, so that the menu's key still works and brings everything back.
     if (Input::WasPressed(Key::U))
-        Object().SetActive(false);
+        Object().Get<Canvas>()->SetEnabled(false);
     if (Input::WasPressed(Key::Escape))
         OnShowBattleMenu();
     // An avatar has no health until its properties have come, which is no wound.
@@ -145,6 +147,7 @@ void BattleUi::OnPressJumpFromAir() {
 }
 
 void BattleUi::OnShowBattleMenu() {
+    Object().Get<Canvas>()->SetEnabled(true);
     m_battleMenu->SetBattleUi(*this);
     m_battleMenu->Object().SetActive(true);
 }
