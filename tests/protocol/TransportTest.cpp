@@ -235,6 +235,12 @@ TEST_F(Transport, AResponseIsMatchedOnceAndItsCallbackMaySendAgain) {
     EXPECT_THAT(heard.Lines(), ElementsAre("no record", "picked", "done SUCCESS"));
 }
 
+TEST_F(Transport, AnUnreadableResponseFailsItsRequest) {
+    PickUp(0);
+    EXPECT_THROW(manager.OnOperationResponsed(EType::TryPickUp, 1, {}, 0, ReturnCode::Ok), DecodeError);
+    EXPECT_THAT(heard.Lines(), ElementsAre("done FAULED"));
+}
+
 TEST_F(Transport, TheFirstOperationRegisteredUnderACodeStays) {
     const auto first = std::make_shared<Move>();
     const auto second = std::make_shared<Move>();

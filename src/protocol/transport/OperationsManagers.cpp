@@ -90,10 +90,16 @@ bool ClientOperationsManager::OnOperationResponsed(EType eType, int iOpId, ByteS
     if (!handler)
         return false;
     EOpRet result = EOpRet::FAULED;
-    if (returnCode == ReturnCode::Ok)
-        result = handler->Start(data, dataOffset);
-    else
-        handler->OnFauled(returnCode);
+    try {
+        if (returnCode == ReturnCode::Ok)
+            result = handler->Start(data, dataOffset);
+        else
+            handler->OnFauled(returnCode);
+    } catch (const std::exception&) {
+        // No other answer will come, and a screen may be blocked until it hears of this one.
+        finishCallback(*handler, EOpRet::FAULED);
+        throw;
+    }
     finishCallback(*handler, result);
     return true;
 }
