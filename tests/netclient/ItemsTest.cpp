@@ -133,6 +133,7 @@ TEST_F(ReplicatedItems, BadEventsAreDroppedAndChangeNothing) {
 
     expectDropped("no position", ItemMoved(kPlayer, 0, 0, 0, std::nullopt));
     expectDropped("position not finite", ItemMoved(kPlayer, 0, 0, 0, Vec3(1, NAN, 1)));
+    expectDropped("position too far", ItemMoved(kPlayer, 0, 0, 0, Vec3(1, 1, -1e30f)));
     expectDropped("heading not finite", ItemMoved(kPlayer, 0, 0, INFINITY, Vec3(1, 1, 1)));
     expectDropped("teleport not finite", ItemTeleport(kPlayer, 0, 1, 1, 1, NAN));
     expectDropped("aim not finite", ItemLookToPoint(kPlayer, 0, NAN, 0, 0));

@@ -3,6 +3,7 @@
 #include "gameplay/battle/Factory.h"
 #include "gameplay/battle/Game.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturated.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
@@ -36,7 +37,7 @@ void PutToSleep(const SceneObject& object) {
 }
 
 ivec2 PoolCellOf(vec3 position) {
-    return ivec2(position.x, position.z) / DestructibleEnvPoolObj::iCellSize;
+    return ivec2(Saturated(position.x), Saturated(position.z)) / DestructibleEnvPoolObj::iCellSize;
 }
 
 } // namespace

@@ -11,7 +11,12 @@ float Finite(float value) {
 }
 
 vec3 Finite(vec3 value) {
-    return {Finite(value.x), Finite(value.y), Finite(value.z)};
+    // Distances between points much farther out than this would not be finite.
+    constexpr float kFarthest = 1e8f;
+    for (const float coordinate : {value.x, value.y, value.z})
+        if (std::abs(Finite(coordinate)) > kFarthest)
+            throw Failure("The record holds a point beyond any world");
+    return value;
 }
 
 Hashtable FiniteTable(const std::optional<Common::ItemCustomProperties>& properties) {

@@ -1,6 +1,7 @@
 #include "ui/lobby/garage/UpgradeInfoView.h"
 
 #include "gameplay/NetNames.h"
+#include "platform/core/Saturated.h"
 #include "platform/core/EnumName.h"
 #include "platform/core/Time.h"
 #include "platform/services/Analytics.h"
@@ -102,7 +103,7 @@ void UpgradeInfoView::EachFrame() {
         return RequestEnd(false);
     }
     m_upgradeProgress->SetFillAmount(total > 0 ? float(passed) / float(total) : 1);
-    m_time->SetText(Time2Str(int(total - passed)));
+    m_time->SetText(Time2Str(Saturated(total - passed)));
 }
 
 std::string UpgradeInfoView::Time2Str(int iTime) {
