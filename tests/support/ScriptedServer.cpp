@@ -104,8 +104,10 @@ void ScriptedServer::SendRaw(Bytes datagram) {
 }
 
 void ScriptedServer::Transmit(const Bytes& datagram) {
-    if (m_client)
-        m_client->Send(datagram, UdpDelivery::Reliable);
+    if (!m_client)
+        return;
+    for (const Bytes& sent : tamper ? tamper(datagram) : std::vector(1, datagram))
+        m_client->Send(sent, UdpDelivery::Reliable);
 }
 
 void ScriptedServer::DropClient() {

@@ -99,6 +99,9 @@ public:
     std::vector<EType> RequestCodes() const;
     void ForgetRequests() { m_requests.clear(); }
 
+    /// When set, what it answers is sent in place of each datagram.
+    std::function<std::vector<Bytes>(const Bytes&)> tamper;
+
 protected:
     /// Called by every Pump, for a script that moves on with time.
     virtual void Tick() {}

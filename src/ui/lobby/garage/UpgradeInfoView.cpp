@@ -1,8 +1,8 @@
 #include "ui/lobby/garage/UpgradeInfoView.h"
 
 #include "gameplay/NetNames.h"
-#include "platform/core/Saturated.h"
 #include "platform/core/EnumName.h"
+#include "platform/core/Saturated.h"
 #include "platform/core/Time.h"
 #include "platform/services/Analytics.h"
 #include "platform/widgets/Canvas.h"
