@@ -100,7 +100,7 @@ TEST_F(StaticDbTest, TextsHaveUniqueKeysAndKeepTheirSpaces) {
         EXPECT_EQ(row->pl->Value().ends_with(' '), (id <= 117 && id != 64) || id >= 134);
     }
     EXPECT_EQ(db.text[118]->en->Value(), "READY");
-    EXPECT_EQ(db.text[131]->pl->Value(), "UPGRADE_NAME_eARMOR");
+    EXPECT_EQ(db.text[131]->pl->Value(), "Pancerz");
 }
 
 TEST_F(StaticDbTest, ReplicationReplacesOnlyTheTablesReceived) {
