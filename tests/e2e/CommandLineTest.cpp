@@ -23,6 +23,7 @@ TEST(CommandLine, AnswersAndRefusesWithoutStartingTheGame) {
         {{"--settings", "/nowhere/settings.json"}, 2, "/nowhere/settings.json"},
         {{"--settings", wrongType}, 2, "\"window.width\" must be a whole number"},
         {{"--data-dir"}, 2, "--data-dir"},
+        {{"--settings", "--version"}, 2, "--settings: 1 required FILE missing"},
     };
     for (const auto& [arguments, exitCode, output] : cases) {
         GameProcess game(arguments);
