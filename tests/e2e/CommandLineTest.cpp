@@ -3,10 +3,15 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace qv {
 namespace {
 
 TEST(CommandLine, AnswersAndRefusesWithoutStartingTheGame) {
+    const TemporaryFolder folder;
+    const std::string wrongType = folder.Path() / "wrong.json";
+    std::ofstream(wrongType) << R"({"window": {"width": "wide"}})";
     const struct {
         std::vector<std::string> arguments;
         int exitCode;
@@ -16,6 +21,9 @@ TEST(CommandLine, AnswersAndRefusesWithoutStartingTheGame) {
         {{"--help"}, 0, "--data-dir DIR"},
         {{"--fly"}, 2, "--fly"},
         {{"--settings", "/nowhere/settings.json"}, 2, "/nowhere/settings.json"},
+        {{"--settings", wrongType}, 2, "\"window.width\" must be a whole number"},
+        {{"--data-dir"}, 2, "--data-dir"},
+        {{"--settings", "--version"}, 2, "--settings: 1 required FILE missing"},
     };
     for (const auto& [arguments, exitCode, output] : cases) {
         GameProcess game(arguments);

@@ -157,6 +157,8 @@ TEST(Settings, TakesDefaultsAndNamesWhatIsWrong) {
     };
     for (const auto& entry : refused)
         EXPECT_THAT([&] { load(entry.first); }, testing::ThrowsMessage<SettingsError>(HasSubstr(entry.second)));
+    EXPECT_THAT([&] { load("{x"); }, testing::ThrowsMessage<SettingsError>(
+                                         testing::MatchesRegex(".*s.json: parse error at line 1, column 2: [^[]*")));
 }
 
 } // namespace

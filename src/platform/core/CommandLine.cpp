@@ -12,9 +12,18 @@ std::optional<int> ApplyCommandLine(int argc, const char* const* argv) {
     std::string dataFolder;
     CLI::App options("Quorvane, a multiplayer battle game.", "quorvane");
     options.set_version_flag("--version", fmt::format("{} {}", kApplicationName, kApplicationVersion));
+    // The parser would take a following option for the value: "--settings --version" is a missing file name.
+    const auto notAnOption = [](std::string kind) {
+        return [missing = "1 required " + kind + " missing"](const std::string& value) {
+            return value.starts_with('-') ? missing : std::string();
+        };
+    };
     options.add_option("--settings", settingsFile, "Use this settings file instead of the shipped one")
-        ->type_name("FILE");
-    options.add_option("--data-dir", dataFolder, "Keep the player's data in this folder")->type_name("DIR");
+        ->type_name("FILE")
+        ->check(notAnOption("FILE"), "");
+    options.add_option("--data-dir", dataFolder, "Keep the player's data in this folder")
+        ->type_name("DIR")
+        ->check(notAnOption("DIR"), "");
 
     try {
         options.parse(argc, argv);

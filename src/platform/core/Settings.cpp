@@ -128,6 +128,12 @@ Settings Settings::Load(const fs::path& file) {
         if (!stream)
             throw SettingsError("it cannot be read");
         return FromJson(Json::parse(stream));
+    } catch (const Json::parse_error& error) {
+        // The line reads better without the library's own tag, such as "[json.exception.parse_error.101] ".
+        const std::string_view message = error.what();
+        const std::size_t tagEnd = message.starts_with('[') ? message.find("] ") : std::string_view::npos;
+        throw SettingsError(fmt::format("settings file {}: {}", file.string(),
+                                        tagEnd == std::string_view::npos ? message : message.substr(tagEnd + 2)));
     } catch (const std::exception& error) {
         throw SettingsError(fmt::format("settings file {}: {}", file.string(), error.what()));
     }
