@@ -19,7 +19,10 @@ std::array<NodeIndex, 6> Neighbours(NodeIndex node) {
 /// them are the same number: the length of the way on an empty map.
 double Estimate(NodeIndex from, NodeIndex to, Heuristic heuristic) {
     const double q = to.i - from.i;
-    const double r = (to.j - to.i / 2) - (from.j - from.i / 2);
+    // Every other column is shifted by half a row; whole halves, so the division is meant to truncate.
+    const int toRow = to.j - to.i / 2;
+    const int fromRow = from.j - from.i / 2;
+    const double r = toRow - fromRow;
     const double steps = (std::abs(q) + std::abs(r) + std::abs(q + r)) / 2;
     const double squared = q * q + q * r + r * r;
     switch (heuristic) {

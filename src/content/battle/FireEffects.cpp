@@ -31,6 +31,7 @@ Gunfire GunfireOf(const WeaponDesign& design) {
     case 49: return {SoundId::LaserShot, 0.6f, 0.1f, 1, kPlasmaColor, true};
     case 50: return {SoundId::SmgShot, 0.4f, 0.05f};
     case 51: return {SoundId::PlasmaShot, 0.55f, 0.08f, 1, kPlasmaColor};
+    default: break;
     }
     switch (design.kind) {
     case WeaponKind::Pistol: return {SoundId::PistolShot, 0.45f, 0.055f};

@@ -127,7 +127,7 @@ Model& Model::Slab(vec3 origin, std::vector<vec2> outline, float thickness, Tint
     Rect extent{outline.front(), outline.front()};
     float winding = 0;
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        const vec2 next = outline[(i + 1) % outline.size()];
+        const vec2& next = outline[(i + 1) % outline.size()];
         winding += outline[i].y * next.x - outline[i].x * next.y;
         extent = {glm::min(extent.min, next), glm::max(extent.max, next)};
     }

@@ -143,9 +143,10 @@ constexpr Drawing kDrawings[] = {
 // clang-format on
 
 constexpr bool IsInEnumOrder() {
-    size_t index = 0;
-    return std::ranges::all_of(kDrawings, [&](const Drawing& row) { return size_t(row.glyph) == index++; }) &&
-           index == size_t(Glyph::Count);
+    for (size_t index = 0; index < std::size(kDrawings); ++index)
+        if (size_t(kDrawings[index].glyph) != index)
+            return false;
+    return std::size(kDrawings) == size_t(Glyph::Count);
 }
 static_assert(IsInEnumOrder());
 

@@ -57,7 +57,7 @@ Painter& Painter::Cover(vec2 low, vec2 high, Distance distance) {
         const vec4 ink = glm::mix(m_top, m_bottom, (float(y) + 0.5f) / float(m_height));
         for (int x = first.x; x <= last.x; ++x) {
             const float coverage = std::clamp(0.5f - distance((vec2(x, y) + 0.5f) * m_unitsPerPixel) / edge, 0.f, 1.f);
-            Blend(m_pixels[size_t((m_height - 1 - y) * m_width + x)], ink,
+            Blend(m_pixels[size_t(m_height - 1 - y) * size_t(m_width) + size_t(x)], ink,
                   m_feather > 0 ? glm::smoothstep(0.f, 1.f, coverage) : coverage);
         }
     }

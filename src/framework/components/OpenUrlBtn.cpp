@@ -7,7 +7,7 @@
 namespace qv::Utils {
 namespace {
 
-const std::string& LinkOf(const std::string& url) {
+std::string LinkOf(const std::string& url) {
     const Settings& settings = Settings::Current();
     if (url == "rate")
         return settings.rateUrl;

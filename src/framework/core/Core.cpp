@@ -68,7 +68,7 @@ void Core::OnConfigLoaded(const std::shared_ptr<FenwixConfig>& config) {
     onCfgLoadCompete.Raise();
     if (config && config->keys)
         for (const auto& [key, value] : *config->keys)
-            Debug(key + " = " + value);
+            Debug(fmt::format("{} = {}", key, value));
 }
 
 std::optional<std::string> Core::FindCfg(std::string_view name) const {

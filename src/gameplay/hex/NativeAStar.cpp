@@ -9,6 +9,7 @@ namespace qv::QMXAstar {
 struct EntryPoints {
     SharedLibrary library{NativeAStar::LibraryName()};
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is pasted into names, not evaluated
 #define QV_ENTRY_POINT(name) decltype(&QMXAstar##name) name = library.Find<decltype(QMXAstar##name)>("QMXAstar" #name)
     QV_ENTRY_POINT(CreateGridMap);
     QV_ENTRY_POINT(DeleteGridMap);

@@ -53,6 +53,7 @@ int Path::Merge(const Path& path, int iIndex) {
 std::vector<vec3> Path::MakeSmoothCurve(std::span<const vec3> arrayToCurve, float smoothness) {
     const std::size_t count = arrayToCurve.size() * std::size_t(std::lrint(std::max(1.0f, smoothness)));
     std::vector<vec3> samples;
+    samples.reserve(count);
     for (std::size_t k = 0; k < count; ++k)
         samples.push_back(BezierPoint({arrayToCurve.begin(), arrayToCurve.end()}, k ? float(k) / float(count - 1) : 0));
     return samples;

@@ -20,7 +20,7 @@
 /// As QV_MEMBERS, for a type whose base has a list too: its own fields come first, then the base's.
 #define QV_MEMBERS_WITH_BASE(Base, ...)                                                                                \
     using MemberBase = Base;                                                                                           \
-    static constexpr std::string_view kMemberNames = #__VA_ARGS__;                                                     \
+    static constexpr std::string_view kMemberNames = #__VA_ARGS__; /* NOLINT(readability-redundant-string-init) */     \
     template <class Function>                                                                                          \
     constexpr decltype(auto) ApplyToMembers(Function&& function) {                                                     \
         return function(__VA_ARGS__);                                                                                  \

@@ -22,6 +22,8 @@ struct Color32 {
 
 private:
     static constexpr std::uint8_t ToByte(float share) {
+        // Positive on that branch, so adding a half and truncating rounds; std::lround is not constexpr.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return share >= 1 ? 255 : share > 0 ? static_cast<std::uint8_t>(share * 255 + 0.5f) : 0;
     }
 };

@@ -52,6 +52,7 @@ TexturePtr DrawModelPicture(SceneObject& model, const PictureOptions& options) {
     for (Renderer* renderer : renderers)
         pass.AddNearForm(*renderer);
 
+    // A copy: the active target changes below. NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const RenderTexturePtr previousTarget = Graphics::ActiveTarget();
     RenderTexturePtr canvas = RenderTexture::GetTemporary(options.size.x * 2, options.size.y * 2, 24);
     Graphics::SetActiveTarget(canvas);

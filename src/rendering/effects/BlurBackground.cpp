@@ -44,6 +44,7 @@ Routine BlurBackground::Grab() {
 }
 
 void BlurBackground::Blur(const TexturePtr& source, const RenderTexturePtr& destination) const {
+    // A copy: the active target changes below. NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const RenderTexturePtr previousTarget = Graphics::ActiveTarget();
     const int width = source->Width() / 4;
     const int height = source->Height() / 4;

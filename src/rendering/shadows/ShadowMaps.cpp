@@ -41,6 +41,7 @@ void ShadowController::SetupShadowMapTextures() {
     const LOD& level = Level();
     const ShadowPacking packing(level.cascadeCount, level.shadowMapsVariant);
     std::vector<RenderTexturePtr> maps;
+    maps.reserve(packing.mapCells.size());
     for (const ivec2& cells : packing.mapCells)
         maps.push_back(
             GetShadowMapTexture(cells.x * level.shadowMapCascadeWidth, cells.y * level.shadowMapCascadeHeight));

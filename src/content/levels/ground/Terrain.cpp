@@ -174,6 +174,7 @@ void Terrain::Build(Scenery& scenery, SceneObject& object) const {
 
     // Nobody swims: all water is shallow to the feet.
     std::vector<vec3> positions;
+    positions.reserve(m_grid.size());
     for (const Node& node : m_grid)
         positions.emplace_back(node.position.x, std::max(node.position.y, kWaterLevel - kWadingDepth), node.position.z);
     object.Add<MeshCollider>(positions, indices);

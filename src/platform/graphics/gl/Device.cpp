@@ -17,8 +17,9 @@ void SetEnabled(GLenum capability, bool enabled) {
 
 void Describe(Attribute attribute, int components, GLenum type, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, components, type, attribute == kColor, GLsizei(stride),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(
+        attribute, components, type, attribute == kColor, GLsizei(stride),
+        reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr): GL takes offsets so
 }
 
 void DescribeVertex() {

@@ -16,7 +16,8 @@ constexpr size_t kLongestTag = 20;
 std::optional<uint32_t> ParseNumber(std::string_view digits, int base) {
     uint32_t value = 0;
     const char* end = digits.data() + digits.size();
-    const auto result = std::from_chars(digits.data(), end, value, base);
+    const auto result =
+        std::from_chars(digits.data(), end, value, base); // NOLINT(bugprone-suspicious-stringview-data-usage)
     return result.ec == std::errc() && result.ptr == end ? std::optional(value) : std::nullopt;
 }
 

@@ -81,7 +81,7 @@ void SelectSlotWeapon::EachFrame() {
         return;
     const float position = m_list->NormalizedPosition();
     const int last = int(m_arItems.size()) - 1;
-    const int index = std::clamp(int(0.5f + position * float(last)), 0, last);
+    const int index = std::clamp(int(std::lround(position * float(last))), 0, last);
     WeaponsListItem& item = *m_arItems[std::size_t(index)];
     if (m_currentSelected != &item || m_selectedIsOwned != Goods::Weapon(item.WeaponDbId()).IsOwned())
         Select(item);
