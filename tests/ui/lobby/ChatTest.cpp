@@ -265,6 +265,8 @@ TEST_F(LobbyChat, AFloodAndOddTextsLeaveABoundedTidyList) {
     const std::vector<MessageView*> rows = Rows();
     ASSERT_EQ(rows.size(), ChatPanel::kMostRows);
     EXPECT_EQ(Lines()[6], "Flooder: Message 999");
+    EXPECT_EQ(Lines()[1], "Tall:  end");
+    EXPECT_EQ(rows[1]->m_message->Lines().lines.size(), 1u);
     for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
         const Rect row = rows[i]->Area().ScreenRect();
         const Rect text = rows[i]->m_message->Area().ScreenRect();

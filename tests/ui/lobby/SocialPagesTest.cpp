@@ -327,10 +327,14 @@ TEST_F(SocialPages, OverlongNamesAreCutWithinTheirRows) {
     Do("FriendRow");
     Receive(Rc2Cl_GroupRequest(1, endless));
     Advance(1.4);
+    int shown = 0;
     for (const Label* label : SceneObject::FindComponents<Label>())
-        if (label->Text() == endless || label->Text() == lobby.players[2003].name) {
+        if (label->Text() == endless || label->Text() == "🦊 שלום second line third line") {
+            ++shown;
             EXPECT_TRUE(label->Lines().FitsIn(label->Area().Size())) << label->Object().Parent()->Name();
+            EXPECT_EQ(label->Lines().lines.size(), 1u) << label->Object().Parent()->Name();
         }
+    EXPECT_GE(shown, 3);
     Shot("social-odd-names");
 }
 

@@ -1,6 +1,7 @@
 #include "ui/lobby/social/ChatView.h"
 
 #include "ui/lobby/common/LobbyClient.h"
+#include "ui/lobby/social/SocialCommon.h"
 
 namespace qv {
 namespace {
@@ -14,7 +15,7 @@ bool MayBan() {
 } // namespace
 
 void ChatBanHammerDlg::WhenEnabled() {
-    m_userName->SetText(UserName);
+    m_userName->SetText(OneLine(UserName));
     m_quote->SetText(Message);
     m_buttons->SetActive(false);
 }
@@ -45,7 +46,7 @@ void ChatView::WhenDisabled() {
 }
 
 void ChatView::OpenChannel(EChatMessageType type, int channelId, std::string_view name) {
-    m_headerChatName->SetText(name);
+    m_headerChatName->SetText(OneLine(name));
     m_header->SetActive(type == EChatMessageType::ePRIVATE);
     ChatPanel::OpenChannel(type, channelId);
 }
@@ -81,7 +82,7 @@ void ChatView::OnPressName(const SChatMessage& message) {
     if (message.m_iAccId == 0)
         return;
     m_menuMessage = message;
-    m_menuUserName->SetText(message.m_strName);
+    m_menuUserName->SetText(OneLine(message.m_strName));
     m_menuBan->SetActive(MayBan());
     m_menu->SetActive(true);
 }

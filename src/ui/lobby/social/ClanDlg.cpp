@@ -93,7 +93,7 @@ void MembersList::UpdateList() {
         MembersListItem& row = m_memListPref.Instantiate(&Object());
         row.Id = member.m_id;
         row.Parent = this;
-        row.m_name->SetText(member.m_name.value_or(""));
+        row.m_name->SetText(OneLine(member.m_name.value_or("")));
         row.m_online->SetText(LocalDateAndTime(member.m_onlineUtf));
         row.m_kick->Object().SetActive(LobbyClient().IsClanLeader());
         StripeRow(row.Object(), ++count);
@@ -136,7 +136,7 @@ void TopClansView::ShowClans() {
     for (const auto& clan : LobbyClient().TopClans().value()) {
         TopClansViewItem& row = m_listItem.Instantiate(&Object());
         row.m_position->SetText(std::to_string(++count));
-        row.m_name->SetText(clan.m_name.value_or(""));
+        row.m_name->SetText(OneLine(clan.m_name.value_or("")));
         row.m_mambers->SetText(std::to_string(clan.m_members));
         row.m_respect->SetText(std::to_string(clan.m_score));
         StripeRow(row.Object(), count);

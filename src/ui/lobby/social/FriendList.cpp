@@ -2,6 +2,7 @@
 
 #include "gameplay/battle/Game.h"
 #include "ui/lobby/common/LobbyClient.h"
+#include "ui/lobby/social/SocialCommon.h"
 
 #include <fmt/format.h>
 
@@ -21,7 +22,7 @@ void FriendListItem::Init(int id, std::string name, FriendList& owner) {
     m_id = id;
     m_friendName = std::move(name);
     m_owner = owner;
-    m_name->SetText(m_friendName);
+    m_name->SetText(OneLine(m_friendName));
 }
 
 void FriendListItem::SetOnline(bool online) {

@@ -14,7 +14,7 @@ void RequestMessageBox::WhenStarted() {
 
 void RequestMessageBox::Show(int accountId, std::string_view name) {
     m_id = accountId;
-    m_frienName->SetText(name);
+    m_frienName->SetText(OneLine(name));
     m_fade->FadeIn();
 }
 
@@ -56,7 +56,7 @@ void UserInfoDlg::Open(int accountId) {
             return OnPressExit();
         const auto& info = handler.Response();
         Online = info.m_online;
-        m_name->SetText(info.m_name.value_or(""));
+        m_name->SetText(OneLine(info.m_name.value_or("")));
         m_level->SetText(Game::Xp2LevelName(info.m_xp));
         m_online->SetText(Online ? LocalizedText::GetText("LABLE.ONLINE") : "");
         SetWait(false);
@@ -105,7 +105,7 @@ void FindFriendDlg::OnPressFind() {
 void FindFriendDlg::AddResult(int accountId, std::string_view name) {
     FindFriendItem& item = m_itemPref.Instantiate(m_results.Get());
     item.AccId = accountId;
-    item.m_name->SetText(name);
+    item.m_name->SetText(OneLine(name));
 }
 
 } // namespace qv

@@ -16,7 +16,7 @@ void GroupSlot::SetFree() {
 
 void GroupSlot::SetFull(std::string_view name, int id, bool ready) {
     AccountId = id;
-    m_name->SetText(name);
+    m_name->SetText(OneLine(name));
     ShowState(ready ? m_stateReady : m_stateNoReady);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/widgets/text/Markup.h"
 #include "ui/lobby/common/LocalizedText.h"
 #include "ui/lobby/social/ChatPanel.h"
+#include "ui/lobby/social/SocialCommon.h"
 
 #include <fmt/format.h>
 
@@ -19,9 +20,7 @@ constexpr std::size_t kShortestLink = 11;
 
 /// Line breaks would let one message fill the list.
 std::string AsOneParagraph(std::string_view foreign) {
-    std::string paragraph(text::Prefix16(foreign, kLongestChatText));
-    std::ranges::replace_if(paragraph, [](unsigned char code) { return code < ' '; }, ' ');
-    return paragraph;
+    return OneLine(text::Prefix16(foreign, kLongestChatText));
 }
 
 std::string ColoredName(const std::string& name, int accountType, bool vip) {

@@ -33,6 +33,21 @@ Routine SteppedFade::Fade() {
     SetUsable(true);
 }
 
+std::string OneLine(std::string_view foreign) {
+    std::string line;
+    line.reserve(foreign.size());
+    bool inBreak = false;
+    for (const char code : foreign) {
+        const bool control = static_cast<unsigned char>(code) < ' ' || code == '\x7f';
+        if (!control)
+            line += code;
+        else if (!inBreak)
+            line += ' ';
+        inBreak = control;
+    }
+    return line;
+}
+
 void StripeRow(SceneObject& row, int count) {
     Handle<Image>(row.Get<Image>())->SetAlpha(count % 2 == 1 ? 0.7f : 0.4f);
 }

@@ -26,6 +26,9 @@ private:
     Routine Fade();
 };
 
+/// Text from another player on one line: each run of line breaks, tabs and other control characters becomes a space.
+std::string OneLine(std::string_view foreign);
+
 /// Gives the image of a list's row the alpha that sets it off from its neighbours. Rows count from 1.
 void StripeRow(SceneObject& row, int count);
 

@@ -7,7 +7,7 @@ namespace qv {
 
 void TopPlayerViewItem::Fill(const Reseption::TopPlayersItem& player) const {
     m_position->SetText(std::to_string(player.pos));
-    m_name->SetText(player.name);
+    m_name->SetText(OneLine(player.name));
     m_xp->SetText(std::to_string(player.xp));
 }
 
