@@ -87,6 +87,9 @@ TEST_P(LevelFilesTest, AServerLearnsTheIdsOfTheRunningLevelWhateverTheSeed) {
     ASSERT_TRUE(grid.Load());
     EXPECT_TRUE(grid.GetCell(GetParam().open)->IsFree());
     EXPECT_FALSE(grid.GetCell(GetParam().builtOn)->IsFree());
+    // The edges of the grid lie beyond the walls that keep the players in.
+    for (const auto& edge : {grid.Cells().front(), grid.Cells().back()})
+        EXPECT_TRUE(std::ranges::none_of(edge, &Hex::Cell::IsFree));
 
     Scenes::Load(GetParam().name);
     Step();

@@ -256,7 +256,7 @@ void LevelBuilder::AddLimit() {
         const vec3 out = FromEuler(0, 360.0f * float(index) / kSides, 0) * kForward;
         return vec3(limit.centre.x, 0, limit.centre.y) + out / limit.Reach(limit.centre + vec2(out.x, out.z));
     };
-    SceneObject& walls = SceneObject::Create("Limit");
+    SceneObject& walls = SceneObject::Create(kLimitName);
     walls.SetLayer(Layers::kLevelLimit);
     for (int side = 0; side < kSides; ++side) {
         const vec3 way = corner(side + 1) - corner(side);

@@ -18,6 +18,8 @@ using StaticData::Bonuses::EBonusType;
 
 /// The object whose descendants are everything that stands in the way, the terrain excepted.
 inline constexpr const char* kObstaclesName = "Obstacles";
+/// The walls that keep the players in, one child for each side, in turn around the level.
+inline constexpr const char* kLimitName = "Limit";
 
 /// A rounded shape around a level: an ellipse, or squarer with a higher `power`.
 struct Outline {
