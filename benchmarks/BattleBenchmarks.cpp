@@ -20,15 +20,17 @@ using RealClock = std::chrono::steady_clock;
 /// Fifty avatars that circle and fire around the crossroads of "Island", with the player looking on from its edge.
 class Skirmish : public BattleTest {
 public:
-    static constexpr int kAvatars = 50;
     static constexpr std::size_t kProjectiles = 100;
+
+    explicit Skirmish(int avatars = 50) : m_avatars(avatars) {}
 
     void Start() {
         Random random(3);
-        for (int i = 0; i < kAvatars; ++i) {
+        for (int i = 0; i < m_avatars; ++i) {
             const vec3 along = i % 2 ? kRight : kForward;
             const vec3 home = kCentre + along * random.Range(-14.0f, 60.0f);
-            const int id = server.AddAvatar(fmt::format("Player {}", i), home, {{"vehicleId", i % 45}, {"hatId", i}});
+            const int id =
+                server.AddAvatar(fmt::format("Player {}", i), home, {{"vehicleId", i % 45}, {"hatId", i % 50}});
             server.GiveWeapon(id, 0, kRifle, 100'000);
             server.SetActiveWeapon(id, kRifle);
             m_fighters.emplace_back(id, home);
@@ -64,6 +66,7 @@ private:
 
     void TestBody() override {}
 
+    int m_avatars;
     std::vector<std::pair<int, vec3>> m_fighters;
     std::size_t m_shots = 0;
 };
@@ -83,13 +86,16 @@ void Measure(benchmark::State& state, Skirmish& battle) {
         battle.Play(Skirmish::kFrameTime);
     }
     std::map<std::string, double> sums;
+    double longest = 0;
     for (auto _ : state) {
         battle.Script();
         const auto start = RealClock::now();
         const double mainStart = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
         const double allStart = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
         battle.Step();
-        state.SetIterationTime(std::chrono::duration<double>(RealClock::now() - start).count());
+        const double seconds = std::chrono::duration<double>(RealClock::now() - start).count();
+        state.SetIterationTime(seconds);
+        longest = std::max(longest, seconds * 1e3);
         sums["main_cpu_ms"] += CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - mainStart;
         sums["all_cpu_ms"] += CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - allStart;
         sums["projectiles"] += double(Skirmish::Projectiles());
@@ -101,12 +107,20 @@ void Measure(benchmark::State& state, Skirmish& battle) {
     }
     for (const auto& [name, sum] : sums)
         state.counters[name] = {sum, benchmark::Counter::kAvgIterations};
+    state.counters["longest_ms"] = longest;
     if (const std::string errors = battle.log.Errors(); !errors.empty())
         state.SkipWithError(errors.c_str());
 }
 
 void BattleFrameLogic(benchmark::State& state) {
     Skirmish battle;
+    Graphics::SetQualityLevel(int(QualityLevel::Fastest));
+    Measure(state, battle);
+}
+
+/// The same fight with 10 to 200 avatars, to see that the logic grows no faster than their number.
+void BattleLogicByAvatars(benchmark::State& state) {
+    Skirmish battle(int(state.range(0)));
     Graphics::SetQualityLevel(int(QualityLevel::Fastest));
     Measure(state, battle);
 }
@@ -131,6 +145,7 @@ void ByFrames(benchmark::internal::Benchmark* run) {
     run->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(200);
 }
 BENCHMARK(BattleFrameLogic)->Apply(ByFrames);
+BENCHMARK(BattleLogicByAvatars)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Apply(ByFrames);
 BENCHMARK_CAPTURE(BattleFrameDrawn, Fastest, QualityLevel::Fastest)->Apply(ByFrames);
 BENCHMARK_CAPTURE(BattleFrameDrawn, Good, QualityLevel::Good)->Apply(ByFrames);
 BENCHMARK_CAPTURE(BattleFrameDrawn, Best, QualityLevel::Best)->Apply(ByFrames);

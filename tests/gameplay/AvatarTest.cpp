@@ -206,6 +206,19 @@ TEST_F(AvatarTest, DiesHidesAndRespawnsWithAShieldAndItsMeleeWeapon) {
     EXPECT_EQ(Me().HpProgress(), 0);
 }
 
+TEST_F(AvatarTest, WithoutAMeleeWeaponTheFirstGunIsInHand) {
+    server.GiveWeapon(kPlayer, int(ESlotType::AUTO2), 22);
+    Enter();
+    ASSERT_NE(Me().ActiveWeapon(), nullptr);
+    EXPECT_EQ(Me().ActiveWeapon()->Id(), 22);
+    EXPECT_GE(server.Count<Op::Cl2Sv_ChangeActiveWeapon>(), 1);
+
+    // A weapon picked up later leaves the one in hand where it is.
+    server.GiveWeapon(kPlayer, int(ESlotType::AUTO1), 14);
+    Sync();
+    EXPECT_EQ(Me().ActiveWeapon()->Id(), 22);
+}
+
 TEST_F(AvatarTest, WearsTheOutfitHatAndParachuteThatTheServerNames) {
     const auto hat = std::ranges::find(content::HatDesigns(), content::HatDesign::Hair, &content::HatDesign::covers);
     LocalStorage::Instance().m_hatId = hat->id;

@@ -263,8 +263,10 @@ void Player::Item_ChangeWepon() {
         if (oldId >= 0 && weapon->Id() == activeId)
             SetActiveWeapon(weapon);
     }
-    if (!m_activeWeapon)
-        SetActiveWeapon(m_weaponControllers[std::size_t(ESlotType::MELEE)].Get());
+    // Without a melee weapon the player would hold nothing and could not fire until a slot is tapped.
+    for (const ESlotType slot : {ESlotType::MELEE, ESlotType::AUTO1, ESlotType::AUTO2, ESlotType::PISTOL})
+        if (!m_activeWeapon)
+            SetActiveWeapon(m_weaponControllers[std::size_t(slot)].Get());
 }
 
 void Player::SetActiveWeapon(WeaponController* newWeapon) {

@@ -20,6 +20,8 @@ public:
     void Reset();
 
     explicit operator bool() const { return m_name != 0 && !m_device.expired(); }
+    /// How many are held now, over all kinds: a figure that should not grow from one battle to the next.
+    static int LiveCount();
     unsigned Name() const { return m_name; }
 
 private:

@@ -29,6 +29,11 @@ bool UsesOffscreenDriver() {
 
 } // namespace
 
+// Under X11 the message-bus library keeps a buffer for good, which a leak check would otherwise lay at our door.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "leak:libdbus-1.so";
+}
+
 Window::Window(const WindowOptions& options) {
     KeepDriverLoaded();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

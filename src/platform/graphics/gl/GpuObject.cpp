@@ -5,6 +5,15 @@
 #include <GLES3/gl3.h>
 
 namespace platform::gl {
+namespace {
+
+int s_live = 0;
+
+} // namespace
+
+int GpuObject::LiveCount() {
+    return s_live;
+}
 
 void GpuObject::Create(Device& device, Kind kind) {
     Reset();
@@ -18,6 +27,7 @@ void GpuObject::Create(Device& device, Kind kind) {
     case Kind::Renderbuffer: glGenRenderbuffers(1, &m_name); break;
     case Kind::Program: m_name = glCreateProgram(); break;
     }
+    s_live += m_name != 0;
 }
 
 void GpuObject::Reset() {
@@ -31,6 +41,7 @@ void GpuObject::Reset() {
         case Kind::Program: glDeleteProgram(m_name); break;
         }
     }
+    s_live -= m_name != 0;
     m_name = 0;
 }
 
