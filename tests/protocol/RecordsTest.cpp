@@ -104,6 +104,10 @@ TEST(Records, KnownBytes) {
     move.SetMovePower(-1);
     move.SetRotationPower(2);
     EXPECT_EQ(ToHex(move.To()), "00 02 80 BF C0 80 C0 01");
+    // The strength travels first as it reads back from its packed byte: 63 / 127, not 0.5.
+    move.SetMovePower(0.5F);
+    move.SetRotationPower(1.5F);
+    EXPECT_EQ(ToHex(move.To()), "00 04 F8 FB FD 3E 02 C0 3F 3F 02 C0 3F 01");
 
     ItemProperties properties;
     properties.m_properties->SetInt("hp", 5);
@@ -143,6 +147,12 @@ TEST(Records, DesignTablesTravelCellByCell) {
     const auto received = Decoded<Rc2Cl_UpdateStaticDb>(everything);
     EXPECT_EQ(received.m_replication.weapon->Count(), builtIn.weapon.Count());
     EXPECT_EQ(received.To(), everything);
+
+    Rc2Cl_UpdateStaticDb firstEffect;
+    firstEffect.m_replication.interactor = std::make_shared<StaticData::Table<StaticData::interactor>>();
+    firstEffect.m_replication.interactor->Add(1, builtIn.interactor[1]);
+    EXPECT_EQ(ToHex(firstEffect.To()),
+              "00 40 01 00 02 02 00 00 02 00 4C 61 70 70 6C 79 5F 64 61 6D 61 67 65 00 01 00 02 01 01");
 }
 
 struct JumpListener : IEventDataDb {

@@ -48,6 +48,19 @@ TEST(Dictionary, KeepsItsOrderAndFindsKeysAtAnySize) {
     }
     EXPECT_EQ(squares.begin()->first, 100);
     EXPECT_FALSE(squares.Find(0));
+
+    // Names that share their length, their first letter or both, also beyond the keys that are scanned.
+    Dictionary<std::string, int> names;
+    const std::vector<std::string> keys = {"", "hp", "xp", "hq", "hp.max", "hp.min", "h", "hpx"};
+    for (int round = 0; round < 5; ++round) {
+        for (const std::string& key : keys)
+            names.Add(key + std::string(round, '#'), round);
+    }
+    for (const auto& [key, round] : names)
+        EXPECT_EQ(names.at(key), round) << key;
+    EXPECT_FALSE(names.Find("hr"));
+    EXPECT_FALSE(names.Find("hp.mix####"));
+    EXPECT_THROW(names.Add("hp.min####", 0), std::invalid_argument);
 }
 
 TEST(ItemCustomProperties, ANameIsFoundOnlyUnderItsType) {

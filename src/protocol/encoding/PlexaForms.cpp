@@ -14,9 +14,13 @@ constexpr uint8_t kLastTimeKind = 2;
 constexpr int64_t kLargestTime = 1;
 constexpr int kMaxOffsetMinutes = 14 * 60;
 
+[[noreturn, gnu::cold]] void ThrowNegativeCount(int32_t count) {
+    throw DecodeError(fmt::format("Invalid count {} in the input stream.", count));
+}
+
 size_t NotNegative(int32_t count) {
-    if (count < 0)
-        throw DecodeError(fmt::format("Invalid count {} in the input stream.", count));
+    if (count < 0) [[unlikely]]
+        ThrowNegativeCount(count);
     return static_cast<size_t>(count);
 }
 

@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <map>
 #include <stdexcept>
+#include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -60,11 +62,21 @@ private:
     /// from costing quadratic time.
     static constexpr size_t kScanned = 32;
 
+    /// Names of equal length often differ in their first letter, which spares the call that compares them.
+    static bool SameKey(const K& a, const K& b) {
+        if constexpr (std::is_same_v<K, std::string>)
+            return a.size() == b.size() && (a.empty() || (a.front() == b.front() && a == b));
+        else
+            return a == b;
+    }
+
     size_t PositionOf(const K& key) const {
         for (size_t i = 0; i < size() && i < kScanned; ++i) {
-            if (m_entries[i].first == key)
+            if (SameKey(m_entries[i].first, key))
                 return i;
         }
+        if (m_index.empty())
+            return size();
         const auto found = m_index.find(key);
         return found == m_index.end() ? size() : found->second;
     }
