@@ -36,9 +36,22 @@ std::unique_ptr<LoopbackHttpServer> TryServePings(ScriptedLobby& lobby) {
     }
 }
 
+/// Like the real lobby, announces a battle reward once the player has left the game server, so that the main
+/// screen shows its reward panel on the way back.
+void OfferRewardAfterBattle(ScriptedGameServer& game, ScriptedLobby& lobby, int battle) {
+    game.After(1, [&game, &lobby, battle] {
+        if (game.HasClient())
+            return OfferRewardAfterBattle(game, lobby, battle);
+        lobby.OfferReward({"battle-" + std::to_string(battle), 300, 2, 40, 0});
+    });
+}
+
 /// The levels with a mode are loaded here too, so that the bots know the ground.
-void ScriptMatch(ScriptedGameServer& game, const ScriptedLobby& lobby) {
-    game.onEntered.Add([&] { game.SetProperties(game.kPlayer, {{"name", lobby.account.name}}); });
+void ScriptMatch(ScriptedGameServer& game, ScriptedLobby& lobby) {
+    game.onEntered.Add([&, battles = 0]() mutable {
+        game.SetProperties(game.kPlayer, {{"name", lobby.account.name}});
+        OfferRewardAfterBattle(game, lobby, ++battles);
+    });
     if (content::IsBattleLevel(lobby.levelName) && lobby.levelName != SceneNames::kOfflineLevel) {
         content::RegisterContent();
         Scenes::Load(lobby.levelName);
