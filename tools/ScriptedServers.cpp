@@ -46,6 +46,18 @@ void OfferRewardAfterBattle(ScriptedGameServer& game, ScriptedLobby& lobby, int 
     });
 }
 
+/// A custom game may lead to another level than a game request: the server follows, long before the client has
+/// loaded that level and entered it.
+void FollowSentLevel(ScriptedGameServer& game, const ScriptedLobby& lobby) {
+    constexpr float kCheckEvery = 0.1f;
+    game.After(kCheckEvery, [&game, &lobby] {
+        const std::string& level = lobby.sentLevel;
+        if (content::IsBattleLevel(level) && level != SceneNames::kOfflineLevel && level != Scenes::CurrentName())
+            Scenes::Load(level);
+        FollowSentLevel(game, lobby);
+    });
+}
+
 /// The levels with a mode are loaded here too, so that the bots know the ground.
 void ScriptMatch(ScriptedGameServer& game, ScriptedLobby& lobby) {
     game.onEntered.Add([&, battles = 0]() mutable {
@@ -56,6 +68,7 @@ void ScriptMatch(ScriptedGameServer& game, ScriptedLobby& lobby) {
         content::RegisterContent();
         Scenes::Load(lobby.levelName);
         ScriptLevelMatch(game);
+        FollowSentLevel(game, lobby);
     } else {
         ScriptDemoMatch(game);
     }
