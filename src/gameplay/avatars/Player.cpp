@@ -263,8 +263,10 @@ void Player::Item_ChangeWepon() {
         if (oldId >= 0 && weapon->Id() == activeId)
             SetActiveWeapon(weapon);
     }
-    if (!m_activeWeapon)
-        SetActiveWeapon(m_weaponControllers[std::size_t(ESlotType::MELEE)].Get());
+    // A player who has no melee weapon takes up a gun rather than go unarmed.
+    for (const ESlotType slot : {ESlotType::MELEE, ESlotType::AUTO1, ESlotType::AUTO2, ESlotType::PISTOL})
+        if (!m_activeWeapon)
+            SetActiveWeapon(m_weaponControllers[std::size_t(slot)].Get());
 }
 
 void Player::SetActiveWeapon(WeaponController* newWeapon) {
