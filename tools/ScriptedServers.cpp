@@ -36,13 +36,39 @@ std::unique_ptr<LoopbackHttpServer> TryServePings(ScriptedLobby& lobby) {
     }
 }
 
+/// Like the real lobby, announces a battle reward once the player has left the game server, so that the main
+/// screen shows its reward panel on the way back.
+void OfferRewardAfterBattle(ScriptedGameServer& game, ScriptedLobby& lobby, int battle) {
+    game.After(1, [&game, &lobby, battle] {
+        if (game.HasClient())
+            return OfferRewardAfterBattle(game, lobby, battle);
+        lobby.OfferReward({"battle-" + std::to_string(battle), 300, 2, 40, 0});
+    });
+}
+
+/// A custom game may lead to another level than a game request: the server follows, long before the client has
+/// loaded that level and entered it.
+void FollowSentLevel(ScriptedGameServer& game, const ScriptedLobby& lobby) {
+    constexpr float kCheckEvery = 0.1f;
+    game.After(kCheckEvery, [&game, &lobby] {
+        const std::string& level = lobby.sentLevel;
+        if (content::IsBattleLevel(level) && level != SceneNames::kOfflineLevel && level != Scenes::CurrentName())
+            Scenes::Load(level);
+        FollowSentLevel(game, lobby);
+    });
+}
+
 /// The levels with a mode are loaded here too, so that the bots know the ground.
-void ScriptMatch(ScriptedGameServer& game, const ScriptedLobby& lobby) {
-    game.onEntered.Add([&] { game.SetProperties(game.kPlayer, {{"name", lobby.account.name}}); });
+void ScriptMatch(ScriptedGameServer& game, ScriptedLobby& lobby) {
+    game.onEntered.Add([&, battles = 0]() mutable {
+        game.SetProperties(game.kPlayer, {{"name", lobby.account.name}});
+        OfferRewardAfterBattle(game, lobby, ++battles);
+    });
     if (content::IsBattleLevel(lobby.levelName) && lobby.levelName != SceneNames::kOfflineLevel) {
         content::RegisterContent();
         Scenes::Load(lobby.levelName);
         ScriptLevelMatch(game);
+        FollowSentLevel(game, lobby);
     } else {
         ScriptDemoMatch(game);
     }

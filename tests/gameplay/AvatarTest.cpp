@@ -163,6 +163,19 @@ TEST_F(AvatarTest, FirstPersonHidesTheBodyAndZoomsByTheScope) {
     }
 }
 
+TEST_F(AvatarTest, TakesUpAGunWhenItHasNoMeleeWeapon) {
+    Enter();
+    server.GiveWeapon(kPlayer, int(ESlotType::AUTO2), 14);
+    Sync();
+    ASSERT_NE(Me().ActiveWeapon(), nullptr);
+    EXPECT_EQ(Me().ActiveWeapon()->Slot().Type(), ESlotType::AUTO2);
+
+    server.GiveWeapon(kPlayer, int(ESlotType::MELEE), 16);
+    server.GiveWeapon(kPlayer, int(ESlotType::AUTO2), 18);
+    Sync();
+    EXPECT_EQ(Me().ActiveWeapon()->Id(), 16);
+}
+
 TEST_F(AvatarTest, DiesHidesAndRespawnsWithAShieldAndItsMeleeWeapon) {
     server.GiveWeapon(kPlayer, int(ESlotType::MELEE), 16);
     Enter();

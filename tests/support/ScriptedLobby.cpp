@@ -268,6 +268,7 @@ bool ScriptedLobby::TryEndUpgrade(bool useMoney) {
 }
 
 void ScriptedLobby::SendToGame(const std::string& level) {
+    sentLevel = level;
     Send(Rc2Cl_JoinGame(gameHost, "game-token", level, m_grouped ? kGroupChannel : -1));
 }
 

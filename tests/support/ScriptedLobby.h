@@ -103,6 +103,8 @@ public:
     std::string gameHost;
     /// Where a game request leads.
     std::string levelName = "Island";
+    /// Where the last join event led, custom games included; empty before the first.
+    std::string sentLevel;
     /// Who has said what in a shared channel; it is repeated to a client that enters the channel.
     std::map<int, std::vector<std::pair<int, std::string>>> chatHistory;
 

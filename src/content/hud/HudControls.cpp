@@ -54,7 +54,7 @@ Ui<Joystick> AddStick(const UiNode& parent, std::string name, int scheme, Anchor
     auto& panel = zone.Add<JoystickPanel>();
     panel.transition = Control::Transition::None;
     panel.m_strName = name + std::to_string(scheme);
-    const auto editView = zone.Panel("Stick area").Tint(theme::kBlue.WithAlpha(0.25f));
+    const auto editView = zone.Panel("Stick area").Tint(theme::kBlue.WithAlpha(0.45f));
     editView.Shape("Rim", theme::RoundedOutline(16, 3), kRim);
     panel.m_editView = editView.Hidden();
 

@@ -4,6 +4,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/services/Preferences.h"
 #include "platform/services/RemoteSettings.h"
+#include "platform/widgets/Controls.h"
 #include "platform/widgets/Pointers.h"
 #include "support/GameTest.h"
 #include "ui/lobby/common/LobbyClient.h"
@@ -170,6 +171,11 @@ TEST_F(MainScreenTest, TheExchangeClosesOnlyWhenThePackWasBought) {
     ui.Press("Header/Exchange");
     Review("exchange");
     const SceneObject* dialog = ui.Find("ExchangeDialog");
+    const auto payable = [&](std::string_view pack) {
+        return ui.Find(fmt::format("{}/Buy", pack))->Get<Button>()->IsInteractable();
+    };
+    EXPECT_TRUE(payable("Pack7500"));
+    EXPECT_FALSE(payable("Pack25000"));
     ui.Press("Pack25000/Buy");
     Settle();
     EXPECT_EQ(lobby.Count<Cl2Sv_BuyGolds>(), 0);
@@ -190,6 +196,7 @@ TEST_F(MainScreenTest, TheExchangeClosesOnlyWhenThePackWasBought) {
     ui.Press("Header/Exchange");
     Step();
     EXPECT_EQ(ui.Find("ExchangeDialog"), dialog);
+    EXPECT_FALSE(payable("Pack7500"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "gameplay/battle/Game.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/RemoteSettings.h"
+#include "platform/widgets/Controls.h"
 #include "platform/widgets/Widget.h"
 #include "support/GameTest.h"
 #include "support/LoopbackHttpServer.h"
@@ -172,11 +173,16 @@ TEST_F(CustomGameTest, CreatingCostsTenMoneyUnlessItIsRefused) {
     OpenList();
     ui.Press("NewGame");
     Review("custom-create");
+    const auto payable = [&] { return ui.Find("CreatePage/Create")->Get<Button>()->IsInteractable(); };
     LobbyClient().SetMoney(9);
+    Step();
+    EXPECT_FALSE(payable());
     ui.Press("CreatePage/Create");
     EXPECT_FALSE(ui.Shows("CreateCover"));
 
     LobbyClient().SetMoney(10);
+    Step();
+    EXPECT_TRUE(payable());
     lobby.account.money = 0;
     ui.Press("Private");
     ui.Type("NewPassword", "sesame");

@@ -27,11 +27,12 @@ void AddGoldPack(const UiNode& row, BuyCoinsDlg& exchange, const BuyCoinsDlg::Pa
         .Bottom(48, {8, 84})
         .Align(Anchor::Centre)
         .Tint(theme::kGold);
-    card.Button("Buy", "", Look::Secondary)
-        .Bottom(64, 12)
-        .OnClick(&exchange, [&exchange, golds = pack.golds] { exchange.OnPressBuyGold(golds); })
-        .Price("Price", Currency::Money, std::to_string(pack.money))
-        .Fill();
+    const auto buy =
+        card.Button("Buy", "", Look::Secondary).Bottom(64, 12).OnClick(&exchange, [&exchange, golds = pack.golds] {
+            exchange.OnPressBuyGold(golds);
+        });
+    buy.Price("Price", Currency::Money, std::to_string(pack.money)).Fill();
+    exchange.m_packButtons.emplace_back(pack.golds, buy);
 }
 
 void BuildExchange(SceneObject& root) {

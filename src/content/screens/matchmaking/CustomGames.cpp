@@ -114,6 +114,7 @@ void AddCreatePage(const UiNode& root, CustomGameDlg& games) {
         .Height(64)
         .OnClick(&games, &CustomGameDlg::OnPressBack2GameList);
     const auto create = page.buttons.Button("Create", "", Look::Primary).Size(280, 64);
+    games.m_createBtn = create;
     const auto caption = create.OnClick(&games, &CustomGameDlg::OnPressCreateGame).Row("Caption").Align(Anchor::Centre);
     Translated(caption.Text("Label", "Create", TextStyle::Heading), "Создать", "Utwórz").AutoWidth().Shadowed();
     caption.Price("Fee", Currency::Money, std::to_string(CustomGameDlg::kFee)).FitContent();

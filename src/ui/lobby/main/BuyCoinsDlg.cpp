@@ -7,9 +7,18 @@
 
 namespace qv {
 
+bool BuyCoinsDlg::CanPay(int golds) const {
+    const auto pack = std::ranges::find(kPacks, golds, &Pack::golds);
+    return pack == kPacks.end() || LobbyClient().Money() >= pack->money;
+}
+
+void BuyCoinsDlg::EachFrame() {
+    for (const auto& [golds, button] : m_packButtons)
+        button->SetInteractable(CanPay(golds));
+}
+
 void BuyCoinsDlg::OnPressBuyGold(int iCount) {
-    const auto pack = std::ranges::find(kPacks, iCount, &Pack::golds);
-    if (pack != kPacks.end() && LobbyClient().Money() < pack->money)
+    if (!CanPay(iCount))
         return;
     const auto onAnswer = [this, iCount](Net::Cl2Sv_BuyGolds::Handler& handler, Net::EOpRet result) {
         if (result == Net::EOpRet::SUCCESS && handler.Response().m_bSuccess)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/widgets/Controls.h"
 
 #include <array>
+#include <vector>
 
 namespace qv {
 
@@ -20,7 +22,12 @@ public:
     void OnPressBuyGold(int iCount);
     void OnPressExit();
 
+    /// The buy control of each pack, by its golds count; those that the account cannot pay look disabled.
+    std::vector<std::pair<int, Handle<Button>>> m_packButtons;
+
 private:
+    void EachFrame() override;
+    bool CanPay(int golds) const;
     void OnBought(int count);
 };
 

@@ -1,6 +1,7 @@
 #include "ui/lobby/matchmaking/CustomGameDlg.h"
 
 #include "platform/core/Text.h"
+#include "platform/widgets/Controls.h"
 #include "platform/widgets/Dropdown.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextField.h"
@@ -23,6 +24,11 @@ void CustomGameDlg::WhenEnabled() {
     // Leaving the create page ends the component that would hear of the new game, so it cannot be resumed.
     OnPressBack2GameList();
     RequestServers();
+}
+
+void CustomGameDlg::EachFrame() {
+    if (m_createBtn)
+        m_createBtn->SetInteractable(LobbyClient().Money() >= kFee);
 }
 
 void CustomGameDlg::OnPressRefrashList() {

@@ -5,6 +5,7 @@
 #include "platform/scene/Template.h"
 
 namespace platform {
+class Button;
 class Dropdown;
 class Label;
 class TextField;
@@ -56,12 +57,15 @@ public:
     Handle<TextField> m_cgPassword;
     /// Covers the create page while a creation runs.
     Handle<SceneObject> m_dlgLocker;
+    /// Optional; looks disabled while the account cannot pay the fee.
+    Handle<Button> m_createBtn;
 
     Handle<SceneObject> m_enterPasswordDlg;
     Handle<TextField> m_password;
 
 private:
     void WhenEnabled() override;
+    void EachFrame() override;
     void RequestServers();
     void OnServersListed();
     void RefrashGamesList();
