@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <sys/resource.h>
 #include <thread>
 
 namespace qv {
@@ -108,6 +109,9 @@ void Measure(benchmark::State& state, Skirmish& battle) {
     for (const auto& [name, sum] : sums)
         state.counters[name] = {sum, benchmark::Counter::kAvgIterations};
     state.counters["longest_ms"] = longest;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_resident_mb"] = double(usage.ru_maxrss) / 1024.0; // of the whole run so far
     if (const std::string errors = battle.log.Errors(); !errors.empty())
         state.SkipWithError(errors.c_str());
 }
