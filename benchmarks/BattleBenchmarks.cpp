@@ -7,10 +7,10 @@
 #include "support/BattleTest.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <ctime>
-#include <sys/resource.h>
 #include <thread>
 
 namespace qv {
