@@ -1,9 +1,12 @@
 #include "content/levels/Levels.h"
 
+#include "content/battle/BattleAssets.h"
 #include "content/levels/LevelExport.h"
 #include "content/levels/LevelPicture.h"
 #include "gameplay/Layers.h"
 #include "gameplay/hex/Grid.h"
+#include "gameplay/map/Map.h"
+#include "gameplay/map/TileBrush.h"
 #include "gameplay/world/DestructibleEnv.h"
 #include "netclient/world/Markers.h"
 #include "netclient/world/MatchObjects.h"
@@ -121,6 +124,50 @@ TEST_P(LevelFilesTest, ThereIsRoomToStandOnEverySpawnPointAndPickUp) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelFilesTest, testing::ValuesIn(kLevelCases),
                          [](const auto& level) { return level.param.name; });
+
+class LevelReloadTest : public EngineTest {
+public:
+    LevelReloadTest() {
+        content::RegisterBattleAssets();
+        content::RegisterLevels();
+    }
+
+    static std::size_t Prototypes() {
+        const auto shelf = std::ranges::find(SceneObject::Roots(), "Prototypes", &SceneObject::Name);
+        return shelf == SceneObject::Roots().end() ? 0 : (*shelf)->Children().size();
+    }
+
+    /// Those of the map's own renderers, and those of the pieces that its brushes lay.
+    static std::vector<std::weak_ptr<Mesh>> MapMeshes() {
+        const Map& map = *Handle(SceneObject::FindComponent<Map>());
+        std::vector<const SceneObject*> sources{&map.Object()};
+        for (const Template<>& tile : map.asset->m_terrain) {
+            if (const auto* brush = tile.Prototype().Get<TileBrush>())
+                for (const Template<>* piece : {&brush->m_hole, &brush->m_end, &brush->m_straight, &brush->m_turn,
+                                                &brush->m_crossT, &brush->m_cross})
+                    sources.push_back(&piece->Prototype());
+        }
+        std::vector<std::weak_ptr<Mesh>> meshes;
+        for (const SceneObject* source : sources)
+            for (const MeshRenderer* renderer : source->GetAllInChildren<MeshRenderer>(SceneObject::Search::All))
+                meshes.push_back(renderer->GetMesh());
+        return meshes;
+    }
+};
+
+TEST_F(LevelReloadTest, LoadingALevelAgainLetsGoOfWhatTheFirstLoadMade) {
+    ASSERT_TRUE(Scenes::Load("Map"));
+    Step();
+    const auto meshes = MapMeshes();
+    const std::size_t prototypes = Prototypes();
+    ASSERT_GT(meshes.size(), 6u);
+
+    ASSERT_TRUE(Scenes::Load("Map"));
+    // What goes with a prototype may hold further prototypes, each freed a frame after the one that held it.
+    EXPECT_TRUE(StepUntil([&] { return std::ranges::all_of(meshes, &std::weak_ptr<Mesh>::expired); }, 1));
+    MapMeshes(); // builds the same prototypes again, for the second load
+    EXPECT_EQ(Prototypes(), prototypes);
+}
 
 class OfflineLevelTest : public BattleTest {
 public:

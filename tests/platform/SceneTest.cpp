@@ -3,6 +3,8 @@
 #include "platform/scene/Scenes.h"
 #include "support/EngineTest.h"
 
+#include <optional>
+
 namespace qv {
 namespace {
 
@@ -191,6 +193,24 @@ TEST_F(SceneTest, ACopyIsWiredAndPlacedBeforeItIsCreatedAndAPrototypeNeverIs) {
     crate.Instantiate({1, 2, 3}, kNoRotation);
     EXPECT_EQ(createdAt, vec3(1, 2, 3));
     EXPECT_FALSE(Assets::FindTemplate("Barrel"));
+}
+
+TEST_F(SceneTest, APrototypeGoesWithTheLastCopyOfItsTemplate) {
+    auto payload = std::make_shared<int>();
+    const std::weak_ptr<int> held = payload;
+    auto first = std::make_optional<Template<>>("Crate", [this, payload = std::move(payload)](SceneObject& root) {
+        root.Add<Probe>(journal, "").on["frame"] = [payload] {};
+    });
+    Template<> second = *first;
+    const Handle<SceneObject> prototype = first->PrototypeObject();
+
+    first.reset();
+    Step();
+    EXPECT_EQ(&second.PrototypeObject(), prototype.Get());
+    second = {};
+    Step();
+    EXPECT_FALSE(prototype);
+    EXPECT_TRUE(held.expired());
 }
 
 TEST_F(SceneTest, ASceneLoadKeepsOnlyWhatAskedToStay) {

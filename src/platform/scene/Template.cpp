@@ -5,13 +5,22 @@
 namespace platform {
 
 struct AnyTemplate::Shared {
+    Shared(std::string name, Builder build) : name(std::move(name)), build(std::move(build)) {}
+    Shared(const Shared&) = delete;
+    Shared& operator=(const Shared&) = delete;
+    // The shelf outlives every scene: a prototype left there would keep whatever its components hold for good.
+    ~Shared() {
+        if (SceneObject* object = prototype.Get(); object && World::IfAlive())
+            object->Destroy();
+    }
+
     std::string name;
     Builder build;
     Handle<SceneObject> prototype;
 };
 
 AnyTemplate::AnyTemplate(std::string name, Builder build)
-    : m_shared(std::make_shared<Shared>(Shared{std::move(name), std::move(build)})) {}
+    : m_shared(std::make_shared<Shared>(std::move(name), std::move(build))) {}
 
 const std::string& AnyTemplate::Name() const {
     return Checked().name;

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-/// A named builder function; see Template. Copies share the builder and the prototype.
+/// A named builder function; see Template. Copies share the builder and the prototype, which goes with the last copy.
 class AnyTemplate {
 public:
     /// Fills in the root object, which already has the template's name and its parent.

@@ -59,6 +59,10 @@ World& World::Instance() {
     return *s_world;
 }
 
+World* World::IfAlive() {
+    return s_world.Peek();
+}
+
 void World::RunStarts() {
     // A start may make more components, which start in this same pass.
     for (std::size_t i = 0; i < m_awaitingStart.size(); ++i) {

@@ -29,6 +29,8 @@ private:
 class World {
 public:
     static World& Instance();
+    /// Null before the first use and while the world itself is being destroyed.
+    static World* IfAlive();
 
     void RunStarts();
     void RunFixedStep();
