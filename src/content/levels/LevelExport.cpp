@@ -19,8 +19,8 @@ constexpr float kHexRadius = 1.5f;
 bool IsWithin(const std::vector<vec2>& ring, vec2 point) {
     bool within = false;
     for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-        const vec2 a = ring[i];
-        const vec2 b = ring[j];
+        const vec2& a = ring[i];
+        const vec2& b = ring[j];
         if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x))
             within = !within;
     }
