@@ -152,6 +152,13 @@ TEST_F(UiAnimTest, AButtonsContentSinksOnlyWhileThePressIsOverIt) {
     EXPECT_EQ(sunk(), 9);
     ui.Release();
     EXPECT_EQ(sunk(), 0);
+
+    // Hidden by its own press, as a ready toggle is, it comes back up.
+    ui.Hold("Button");
+    button.Object().SetActive(false);
+    ui.Release();
+    button.Object().SetActive(true);
+    EXPECT_EQ(sunk(), 0);
 }
 
 TEST_F(UiAnimTest, AnImageBlinksEveryHalfSecondAndStartsAfreshWhenShownAgain) {
