@@ -80,7 +80,7 @@ bool Image::HidesScreen(const WidgetContext& context) const {
 }
 
 void Image::Draw(WidgetBatch& batch) {
-    const SpritePtr& sprite = m_standIn ? m_standIn : m_sprite;
+    const SpritePtr& sprite = ShownSprite();
     const Color color = GetColor();
     Quad quad{Area().LocalRect(), batch.Atlas().WhiteArea(), color, bottomColor.value_or(color)};
     const bool invisible = m_fill == 0 || (quad.top.a <= 0 && quad.bottom.a <= 0) || (keepsAspect && !sprite);

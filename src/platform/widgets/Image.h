@@ -34,6 +34,7 @@ public:
     TexturePtr GetTexture() const;
     /// Shown in place of its own sprite until it is set to none.
     void SetStandIn(SpritePtr sprite) { m_standIn = std::move(sprite); }
+    const SpritePtr& ShownSprite() const { return m_standIn ? m_standIn : m_sprite; }
 
     float FillAmount() const { return m_fill; }
     /// Held to 0..1; what is not a number counts as 0.

@@ -2,6 +2,7 @@
 
 #include "content/screens/common/ScreenParts.h"
 #include "content/sounds/Sounds.h"
+#include "content/ui/Theme.h"
 #include "platform/audio/SoundSource.h"
 #include "support/EngineTest.h"
 #include "support/UiDriver.h"
@@ -41,6 +42,22 @@ TEST_F(UiAnimTest, AFadeTurnsRoundAtEachEndAndJumpsToItsEndWhenDisabled) {
     EXPECT_EQ(ends, 2);
 }
 
+TEST_F(UiAnimTest, AFadeInCutShortShowsItsEndAndAnIdleOneRaisesNothing) {
+    const auto group = screen.Fader("Group");
+    auto& fade = group.Add<AnimFade>();
+    fade.m_onEnd.Add([this] { ++ends; });
+    fade.Play();
+    Advance(0.3);
+    EXPECT_NEAR(group->Alpha(), 0.3f, 0.03f);
+    fade.SetEnabled(false);
+    EXPECT_EQ(std::pair(group->Alpha(), ends), std::pair(1.0f, 1));
+
+    fade.SetEnabled(true);
+    fade.m_reverse = true;
+    fade.SetEnabled(false);
+    EXPECT_EQ(std::pair(group->Alpha(), ends), std::pair(0.0f, 1));
+}
+
 TEST_F(UiAnimTest, AMoveEndsOnItsTargetAndIsUndoneWhenCutShort) {
     const auto box = screen.Group("Box").At(Anchor::Centre, {-100, 0}, {50, 50});
     auto& move = box.Add<AnimPos>();
@@ -58,6 +75,13 @@ TEST_F(UiAnimTest, AMoveEndsOnItsTargetAndIsUndoneWhenCutShort) {
     move.Play();
     Advance(0.25);
     EXPECT_NEAR(x(), 50, 5);
+    move.SetEnabled(false);
+    EXPECT_FLOAT_EQ(x(), 100);
+    EXPECT_EQ(ends, 2);
+
+    // Idle, it stays put whichever way it would run.
+    move.SetEnabled(true);
+    move.m_reverse = false;
     move.SetEnabled(false);
     EXPECT_FLOAT_EQ(x(), 100);
     EXPECT_EQ(ends, 2);
@@ -118,6 +142,62 @@ TEST_F(UiAnimTest, AButtonsContentSinksOnlyWhileThePressIsOverIt) {
     EXPECT_EQ(sunk(), 9);
     ui.Release();
     EXPECT_EQ(sunk(), 0);
+
+    // Released outside, it is already up and does not rise again; the next press sinks it by the same depth.
+    ui.Hold("Button");
+    ui.Move({300, 0});
+    ui.Release();
+    EXPECT_EQ(sunk(), 0);
+    ui.Hold("Button");
+    EXPECT_EQ(sunk(), 9);
+    ui.Release();
+    EXPECT_EQ(sunk(), 0);
+
+    // Hidden by its own press, as a ready toggle is, it comes back up.
+    ui.Hold("Button");
+    button.Object().SetActive(false);
+    ui.Release();
+    button.Object().SetActive(true);
+    EXPECT_EQ(sunk(), 0);
+}
+
+TEST_F(UiAnimTest, AnImageBlinksEveryHalfSecondAndStartsAfreshWhenShownAgain) {
+    const auto image = screen.Shape("Signal", theme::RoundedOutline(12, 1));
+    const SpritePtr own = image->GetSprite();
+    const SpritePtr lit = theme::RoundedOutline(12, 4);
+    image.Add<UI::AnimateBtn>().m_animSprite = lit;
+    for (const auto& [seconds, shown] : {std::pair(0.4, own), {0.2, lit}, {0.5, own}, {0.5, lit}}) {
+        Advance(seconds);
+        EXPECT_EQ(image->ShownSprite(), shown);
+    }
+    image.Object().SetActive(false);
+    EXPECT_EQ(image->ShownSprite(), own);
+    image.Object().SetActive(true);
+    Advance(0.4);
+    EXPECT_EQ(image->ShownSprite(), own);
+    Advance(0.2);
+    EXPECT_EQ(image->ShownSprite(), lit);
+}
+
+TEST_F(UiAnimTest, VipOnlyAndOthersOnlyObjectsFollowTheAccountWithinASecond) {
+    const auto forVip = screen.Group("ForVip");
+    const auto forOthers = screen.Group("ForOthers");
+    {
+        const BuildScope scope;
+        screen.Group("VipWatch").Add<UI::ShowIfVip>().m_object = forVip;
+        auto& othersWatch = screen.Group("OthersWatch").Add<UI::ShowIfVip>();
+        othersWatch.m_reverce = true;
+        othersWatch.m_object = forOthers;
+    }
+    const auto shown = [&] { return std::pair(forVip.Object().IsActive(), forOthers.Object().IsActive()); };
+    EXPECT_EQ(shown(), std::pair(false, true));
+
+    LobbyClient().SetVipEndSecondsTime(600);
+    Advance(1.05);
+    EXPECT_EQ(shown(), std::pair(true, false));
+    LobbyClient().SetVipEndSecondsTime(-1);
+    Advance(1.05);
+    EXPECT_EQ(shown(), std::pair(false, true));
 }
 
 TEST_F(UiAnimTest, ABalanceFlashesEachChangeForASecond) {
