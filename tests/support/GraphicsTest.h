@@ -10,6 +10,15 @@ void PrintTo(const Color32& color, std::ostream* out);
 
 namespace qv {
 
+/// Pure colours for pictures whose pixels a test reads back.
+namespace pure {
+constexpr Color32 kRed{255, 0, 0};
+constexpr Color32 kGreen{0, 255, 0};
+constexpr Color32 kBlue{0, 0, 255};
+constexpr Color32 kBlack{0, 0, 0};
+constexpr Color32 kWhite{255, 255, 255};
+} // namespace pure
+
 /// Saves `picture` as build/<preset>/shots/<name>.png.
 void SaveShot(const Bitmap& picture, std::string_view name);
 

@@ -9,11 +9,11 @@
 namespace qv {
 namespace {
 
-constexpr Color32 kRed{255, 0, 0};
-constexpr Color32 kGreen{0, 255, 0};
-constexpr Color32 kBlue{0, 0, 255};
-constexpr Color32 kPlain{255, 255, 255};
-constexpr Color32 kEmpty{0, 0, 0};
+using pure::kBlue;
+using pure::kGreen;
+using pure::kRed;
+constexpr Color32 kPlain = pure::kWhite;
+constexpr Color32 kEmpty = pure::kBlack;
 
 MeshPtr Box(Color32 color, vec3 size = vec3(1)) {
     MeshData data;

@@ -14,13 +14,13 @@
 namespace qv {
 namespace {
 
-constexpr Color32 kRed{255, 0, 0};
-constexpr Color32 kGreen{0, 255, 0};
-constexpr Color32 kBlue{0, 0, 255};
+using pure::kBlue;
+using pure::kGreen;
+using pure::kRed;
+constexpr Color32 kBlack32 = pure::kBlack;
 constexpr Color32 kYellow{255, 255, 0};
 constexpr Color32 kCyan{0, 255, 255};
 constexpr Color32 kMagenta{255, 0, 255};
-constexpr Color32 kBlack32{0, 0, 0};
 
 MeshRenderer& Show(SceneObject& object, Color32 color, vec3 size, MaterialPtr material = Material::Unlit(),
                    vec3 center = vec3(0)) {

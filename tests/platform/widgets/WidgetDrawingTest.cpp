@@ -6,10 +6,10 @@
 namespace qv {
 namespace {
 
-constexpr Color32 kRed{255, 0, 0};
-constexpr Color32 kGreen{0, 255, 0};
-constexpr Color32 kUnlit{0, 0, 0};
-constexpr Color32 kLit{255, 255, 255};
+using pure::kGreen;
+using pure::kRed;
+constexpr Color32 kUnlit = pure::kBlack;
+constexpr Color32 kLit = pure::kWhite;
 
 struct WidgetDrawingTest : WithCanvas<GraphicsTest> {
     WidgetDrawingTest() { Box("Backdrop", {}, {1280, 720}).Get<Image>()->SetColor(kBlack); }
