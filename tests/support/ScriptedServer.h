@@ -3,6 +3,7 @@
 #include "platform/core/Handle.h"
 #include "platform/services/ReliableUdp.h"
 #include "protocol/transport/Packets.h"
+#include "support/LoopbackAddress.h"
 
 #include <functional>
 #include <map>
@@ -10,10 +11,6 @@
 #include <vector>
 
 namespace qv::test {
-
-/// A 127.x.y.z address that no other call, and no other running process, gets; fixed ports can then be bound by
-/// tests that run side by side.
-std::string UniqueLoopbackAddress();
 
 /// The base of the scripted lobby and game server: speaks the real protocol over real UDP to one client (the last to
 /// connect), records its requests and answers them as scripted. It works at the start of every engine frame, on the

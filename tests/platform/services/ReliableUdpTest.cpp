@@ -1,6 +1,7 @@
 #include "platform/services/ReliableUdp.h"
 
 #include "support/Eventually.h"
+#include "support/LoopbackAddress.h"
 #include "support/LossyRelay.h"
 
 #include <gmock/gmock.h>
@@ -143,18 +144,25 @@ TEST_F(ReliableUdp, AWrongKeyIsTurnedAway) {
 }
 
 TEST_F(ReliableUdp, AnAttemptIsRepeatedUntilItsTimeOut) {
-    server.host.Stop();
+    // While nobody listens, no other process may take the place: the address is this process's own, and the
+    // system hands out no port below its ephemeral range (32768 by default).
+    const std::string address = qv::test::UniqueLoopbackAddress();
+    constexpr uint16_t kPort = 23117;
+    Side gone;
+    ASSERT_TRUE(gone.host.Listen(address, kPort, "qv"));
+    gone.host.Stop();
     Side patient({.reconnectDelay = 50ms});
     ASSERT_TRUE(patient.host.Start());
-    patient.host.Connect("127.0.0.1", server.host.LocalPort(), "qv");
-    Dial({.disconnectTimeout = 200ms, .reconnectDelay = 50ms});
+    patient.host.Connect(address, kPort, "qv");
+    ASSERT_TRUE(client.emplace(UdpOptions{.disconnectTimeout = 200ms, .reconnectDelay = 50ms}).host.Start());
+    client->host.Connect(address, kPort, "qv");
     EXPECT_EQ(client->AwaitClosing(), UdpCloseReason::NoAnswer);
 
     Side late;
-    ASSERT_TRUE(late.host.Listen("127.0.0.1", server.host.LocalPort(), "qv"));
+    ASSERT_TRUE(late.host.Listen(address, kPort, "qv"));
     EXPECT_TRUE(patient.PollUntil([&] { return patient.link; }));
-    EXPECT_FALSE(server.host.Listen("127.0.0.1", 0, "qv"));
-    EXPECT_FALSE(Side().host.Listen("127.0.0.1", late.host.LocalPort(), "qv"));
+    EXPECT_FALSE(gone.host.Listen(address, 0, "qv"));
+    EXPECT_FALSE(Side().host.Listen(address, kPort, "qv"));
 }
 
 TEST_F(ReliableUdp, ThePauseBetweenUnansweredRequestsDoesNotGrow) {

@@ -103,6 +103,9 @@ public:
         OpenGarage();
         ui.Press(GetParam().tab);
         ui.Press(fmt::format("Item{}", GetParam().goods.id));
+        // Browsing asks the lobby about upgrades, whose answers carry the balance: a test that then changes the
+        // lobby's account must not have them come in afterwards.
+        Settle();
     }
     void ExpectOutcome(bool bought, int golds, int money) {
         EXPECT_EQ(GetParam().goods.IsOwned(), bought);
