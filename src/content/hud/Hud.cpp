@@ -88,8 +88,11 @@ void AddRespawnNotice(const UiNode& parent, const GameRules& rules) {
     auto& countdown = notice.Add<UI::RespTimeDlg>();
     countdown.m_text =
         notice.Text("Count", {}, TextStyle::Display).Bottom(72).Align(Anchor::Centre).Tint(theme::kAccent);
-    Game::Instance().OnLocalPlayerDeath.Add(&countdown, [&countdown, &rules] {
-        const auto* match = rules.Object().GetInChildren<Net::World::Rules::SceneRules>();
+    // The rules belong to the level, not to the countdown, so they are held by a handle.
+    Game::Instance().OnLocalPlayerDeath.Add(&countdown, [&countdown, rules = Handle<const GameRules>(rules)] {
+        if (!rules)
+            return;
+        const auto* match = rules->Object().GetInChildren<Net::World::Rules::SceneRules>();
         if (match && match->GetSpawnDelay() > 0)
             countdown.ShowTimer(int(std::ceil(std::min(match->GetSpawnDelay(), 3600.0f))));
     });
