@@ -65,7 +65,9 @@ public:
     ListenerId Add(Callback<Args...> callback) {
         if (!m_list)
             m_list = std::make_shared<List>();
-        m_list->Sweep();
+        // Sweeping only once the list has doubled keeps adding to a long list cheap.
+        if (m_list->listeners.size() >= 2 * m_list->sweptSize)
+            m_list->Sweep();
         const auto id = ListenerId(++m_list->lastId);
         m_list->listeners.push_back(std::make_unique<Listener>(Listener{std::move(callback), id}));
         return id;
@@ -111,10 +113,13 @@ private:
         std::vector<std::unique_ptr<Listener>> listeners;
         std::uint32_t lastId = 0;
         int walkers = 0;
+        std::size_t sweptSize = 0;
 
         void Sweep() {
-            if (walkers == 0)
-                std::erase_if(listeners, [](const auto& listener) { return !listener->IsLive(); });
+            if (walkers != 0)
+                return;
+            std::erase_if(listeners, [](const auto& listener) { return !listener->IsLive(); });
+            sweptSize = listeners.size();
         }
     };
 
