@@ -17,9 +17,10 @@ void SetEnabled(GLenum capability, bool enabled) {
 
 void Describe(Attribute attribute, int components, GLenum type, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(
-        attribute, components, type, attribute == kColor, GLsizei(stride),
-        reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr): GL takes offsets so
+    // GL takes a buffer offset in the place of a pointer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    const auto* start = reinterpret_cast<const void*>(offset);
+    glVertexAttribPointer(attribute, components, type, attribute == kColor, GLsizei(stride), start);
 }
 
 void DescribeVertex() {
