@@ -1,5 +1,4 @@
 #include "gameplay/battle/Game.h"
-#include "platform/core/Text.h"
 #include "platform/graphics/GpuObject.h"
 #include "platform/graphics/Window.h"
 #include "platform/scene/SceneObject.h"
@@ -33,11 +32,7 @@ public:
     Soak() { m_window.emplace(WindowOptions{"Soak", {1280, 720}, true}); }
 
     /// From the main screen into "Map", a few seconds of walking, and out through the battle menu.
-    /// Leaving a battle ends its connection, which the transport reports twice; the second report is always logged.
-    std::string Errors() {
-        return text::Replaced(log.Errors(),
-                              "NET_ERROR:Unexpected StatusChanged! State:Disconnected STATUS:Disconnect\n", "");
-    }
+    std::string Errors() { return test::ErrorsBesideSessionEnds(log.Errors()); }
 
     bool PlayOneBattle() {
         ui.PressAt({1280 * 0.88f, 720 * 0.12f}); // 88% across and 88% down; y counts from the bottom

@@ -3,7 +3,6 @@
 #include "gameplay/avatars/Camera3d.h"
 #include "gameplay/avatars/Player.h"
 #include "gameplay/battle/Game.h"
-#include "platform/core/Text.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/RemoteSettings.h"
@@ -32,11 +31,7 @@ public:
 
     static LevelObjects::Player& Me() { return *Handle(Game::Instance().LocalPlayer()); }
 
-    /// The transport reports the end of a battle's connection twice, and the second report is always logged.
-    std::string Errors() {
-        return text::Replaced(log.Errors(),
-                              "NET_ERROR:Unexpected StatusChanged! State:Disconnected STATUS:Disconnect\n", "");
-    }
+    std::string Errors() { return test::ErrorsBesideSessionEnds(log.Errors()); }
 
     void WaitForBattle(std::string_view level) {
         ASSERT_TRUE(WaitForScene(level)) << log.Errors();

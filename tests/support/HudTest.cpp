@@ -2,7 +2,6 @@
 
 #include "content/hud/Hud.h"
 #include "gameplay/app/SceneNames.h"
-#include "platform/core/Text.h"
 #include "platform/scene/Scenes.h"
 #include "ui/lobby/common/LobbyClient.h"
 
@@ -15,10 +14,7 @@ HudTest::HudTest() {
 }
 
 HudTest::~HudTest() {
-    // Every session that ends logs this line.
-    constexpr std::string_view kSessionEnd =
-        "NET_ERROR:Unexpected StatusChanged! State:Disconnected STATUS:Disconnect\n";
-    EXPECT_EQ(text::Replaced(log.Errors(), kSessionEnd, ""), "");
+    EXPECT_EQ(test::ErrorsBesideSessionEnds(log.Errors()), "");
 }
 
 void HudTest::ConnectLobby() {

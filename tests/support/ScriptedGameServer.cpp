@@ -1,6 +1,7 @@
 #include "support/ScriptedGameServer.h"
 
 #include "netclient/game/NetGame.h"
+#include "platform/core/Text.h"
 #include "platform/core/Time.h"
 #include "protocol/world/SceneVocabulary.h"
 #include "staticdb/StaticDb.h"
@@ -378,6 +379,10 @@ std::string ScriptedGameServer::NameOf(int id) const {
 void ScriptedGameServer::Tell(const Data& event) {
     if (m_entered)
         Send(event);
+}
+
+std::string ErrorsBesideSessionEnds(std::string_view errors) {
+    return text::Replaced(errors, "NET_ERROR:Unexpected StatusChanged! State:Disconnected STATUS:Disconnect\n", "");
 }
 
 } // namespace qv::test

@@ -154,4 +154,8 @@ private:
 /// dead. It starts whenever a player enters.
 void ScriptDemoMatch(ScriptedGameServer& server);
 
+/// The errors of a log less the line that the client logs, as its session rules say, each time a game-server session
+/// ends; what is left should be nothing.
+std::string ErrorsBesideSessionEnds(std::string_view errors);
+
 } // namespace qv::test
