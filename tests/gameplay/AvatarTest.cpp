@@ -101,6 +101,18 @@ TEST_F(AvatarTest, JumpsOnlyFromTheGroundAndReportsTenTimesASecondInTheAir) {
     EXPECT_NEAR(MyPosition().y, 0, 0.05f);
 }
 
+TEST_F(AvatarTest, AJumpPressedWhileDeadIsNotTakenOnRevival) {
+    Enter();
+    server.Kill(kPlayer);
+    Sync();
+    Hold("jump", 0.2);
+    server.ForgetRequests();
+    server.Spawn(kPlayer);
+    Play(0.5);
+    EXPECT_EQ(server.Count<Op::Cl2Sv_Jump>(), 0);
+    EXPECT_NEAR(MyPosition().y, 0, 0.1f);
+}
+
 TEST_F(AvatarTest, ClimbsWhatIsOnTheStairLayerAndIsStoppedByAWall) {
     Enter();
     SceneObject& block = AddBlock({0, 2, 13}, {4, 4, 20}).Object();

@@ -8,6 +8,7 @@
 #include "platform/widgets/Pointers.h"
 #include "support/GameTest.h"
 #include "ui/lobby/common/LobbyClient.h"
+#include "ui/lobby/garage/GarageView.h"
 #include "ui/lobby/main/SelectCharacterScreen.h"
 
 #include <gmock/gmock.h>
@@ -78,8 +79,50 @@ TEST_F(MainScreenTest, TheNameAndTheCharacterAreShortcuts) {
     ui.Press("EditName");
     ui.Press("RenameDialog/Cancel");
     ui.Press("MainPage/Character");
-    EXPECT_TRUE(Main().m_garage->IsActive());
+    EXPECT_TRUE(Main().m_garagePage->IsActive());
     EXPECT_FALSE(ui.Shows("StartControls/Start"));
+}
+
+TEST_F(MainScreenTest, EachSwitchOpensOnePageAndTheSocialPageClosesWithAnyChange) {
+    using Page = SelectCharacterScreen::Page;
+    StartOnline();
+    const SelectCharacterScreen& main = Main();
+    const std::pair<Page, Handle<SceneObject>> pages[] = {
+        {Page::MAIN, main.m_mainPage},       {Page::GARAGE, main.m_garagePage},
+        {Page::ARSENAL, main.m_arsenal},     {Page::CUSTOMIZE, main.m_customizePage},
+        {Page::WEAPONS, main.m_weaponsPage}, {Page::CUP_GAME, main.m_cupGamePage},
+    };
+    // What a player presses, with the page that is open and whether the social page is shown afterwards.
+    const struct {
+        const char* press;
+        Page open;
+        bool social;
+    } walk[] = {
+        {"Menu/Garage", Page::GARAGE, false},      {"GaragePage/Customize", Page::CUSTOMIZE, false},
+        {"CustomizePage/Back", Page::MAIN, false}, {"MainPage/Character", Page::GARAGE, false},
+        {"GaragePage/Back", Page::MAIN, false},    {"Menu/Weapons", Page::WEAPONS, false},
+        {"WeaponsPage/Back", Page::MAIN, false},   {"Menu/Arsenal", Page::ARSENAL, false},
+        {"ArsenalPage/Back", Page::MAIN, false},   {"Menu/CupGame", Page::CUP_GAME, false},
+        {"CupGamePage/Back", Page::MAIN, false},   {"SocialBar/Chat", Page::MAIN, true},
+        {"Social/Back", Page::MAIN, false},        {"SocialBar/Friends", Page::MAIN, true},
+    };
+    for (const auto& step : walk) {
+        SCOPED_TRACE(step.press);
+        ui.Press(step.press);
+        Settle();
+        EXPECT_EQ(main.OpenPage(), step.open);
+        for (const auto& [page, object] : pages)
+            EXPECT_EQ(object->IsActive(), page == step.open) << object->Name();
+        EXPECT_EQ(main.m_socialDlg->IsActive(), step.social);
+    }
+
+    // As a promotion does, over the social page.
+    Main().OnOpenGarageAndSelectVehicle(5);
+    Settle();
+    EXPECT_EQ(main.OpenPage(), Page::GARAGE);
+    EXPECT_FALSE(main.m_socialDlg->IsActive());
+    EXPECT_EQ(main.m_garage->BrowsedId(), 5);
+    EXPECT_EQ(log.Errors(), "");
 }
 
 TEST_F(MainScreenTest, ALeaderStartsOnceEveryMemberIsReady) {
