@@ -23,6 +23,8 @@ private:
     void WhenTriggerEntered(Collider& other) override;
     void WhenTriggerLeft(Collider& other) override;
     void Jump();
+    /// Restores the passenger's own camera offset once the passenger is clear of the airframe, or at once.
+    void GiveCameraBack(bool now);
     void Depart();
 
     Handle<LevelObjects::Player> m_passenger;

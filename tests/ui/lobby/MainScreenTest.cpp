@@ -1,6 +1,8 @@
 #include "gameplay/avatars/TankView.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Screen.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Renderer.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/Preferences.h"
 #include "platform/services/RemoteSettings.h"
@@ -140,6 +142,46 @@ TEST_F(MainScreenTest, ALeaderStartsOnceEveryMemberIsReady) {
     ASSERT_TRUE(WaitForScene("Lobby"));
     EXPECT_EQ(EGroupAction(lobby.Last<Cl2Rc_GroupAction>().m_action), EGroupAction::eSTART_LOBBY);
     EXPECT_THAT(analytics->events, testing::Contains(testing::StartsWith("start_group_game")));
+}
+
+TEST_F(MainScreenTest, TheGroupPanelCoversNeitherTheHeadNorAControl) {
+    lobby.BeginUpgrade(0, MMO::Common::EUpgradeType::eENGINE, 800);
+    lobby.GiveCustomItem(77);
+    StartOnline();
+    for (const char* query : {"Garage", "HatsTab", "Item77", "Select", "GaragePage/Back"})
+        ui.Press(query);
+    lobby.FormGroup({ScriptedLobby::kAccountId, ScriptedLobby::kOnlineFriend});
+    ASSERT_TRUE(WaitFor("Group/LeaveGroup"));
+    Advance(1.5);
+
+    const auto rectOf = [&](std::string_view query) { return Widget::Of(*ui.Find(query)).ScreenRect(); };
+    // The top hat and the head under it, a little wider all round.
+    const auto headOnScreen = [] {
+        const TankView& model = *Main().m_currSelectedTankView;
+        Bounds head = model.Object().FindChild("Hat 77")->Get<Renderer>()->WorldBounds();
+        head.Include(model.GetWeaponSlot(ESlotType::ARMOR_HEAD)->Object().Position());
+        head = head.Grown(0.25f);
+        Rect box{vec2(std::numeric_limits<float>::max()), vec2(std::numeric_limits<float>::lowest())};
+        for (int corner = 0; corner < 8; ++corner) {
+            const vec3 point{corner & 1 ? head.max.x : head.min.x, corner & 2 ? head.max.y : head.min.y,
+                             corner & 4 ? head.max.z : head.min.z};
+            const vec2 onScreen = Camera::Main()->WorldToScreenPoint(point);
+            box = {glm::min(box.min, onScreen), glm::max(box.max, onScreen)};
+        }
+        return box;
+    };
+    for (const ivec2& size : {ivec2(1024, 768), ivec2(1280, 720), ivec2(2340, 1080), ivec2(2520, 1080)}) {
+        Screen::SetSize(size);
+        Step(2);
+        const Rect panel = rectOf("Group");
+        EXPECT_FALSE(Overlap(panel, headOnScreen())) << "at width " << size.x;
+        for (const char* other :
+             {"Header", "Menu", "SocialBar", "Tray", "CustomGame", "StartControls", "UpgradeStatus"})
+            EXPECT_FALSE(Overlap(panel, rectOf(other))) << other << " at width " << size.x;
+    }
+    Review("main-group");
+    Shot("main-group-tall", {1024, 768});
+    Shot("main-group-wide", {2340, 1080});
 }
 
 TEST_F(MainScreenTest, AMemberTogglesReadinessAndLosesItOnEveryReturn) {

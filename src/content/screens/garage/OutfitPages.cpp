@@ -82,9 +82,6 @@ void AddSkinList(const UiNode& parent, GarageView& garage) {
         if (row->enable->Value() != 0)
             AddItemTile(list, garage, EPage::SKINS, int(id), OutfitIcon(int(id)), row->is_hard_price->Value());
     AddStepArrows(page, {&garage, &GarageView::OnPressBack}, {&garage, &GarageView::OnPressNext});
-    const auto plate = page.Card("NamePlate", theme::kPanel, 22)
-                           .At(Anchor::Bottom, {0, kChoiceButtonSize.y + 8}, {kChoiceButtonSize.x, 44});
-    garage.m_vehicleName = plate.Text("VehicleName", {}, TextStyle::Heading).Fill({16, 0}).Align(Anchor::Centre);
     garage.m_skinPage = page;
 }
 

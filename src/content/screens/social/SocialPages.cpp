@@ -48,8 +48,8 @@ void AddSocialPages(const MainScreen& main) {
         .Shows(AddTopPlayersDialog(main.dialogs));
     main.profile.Shows(AddProfileDialog(main.dialogs, *screen));
 
-    // Between the menu and the sidebar.
-    AddGroupPanel(main.mainPage).Top(68, {300, theme::kHeaderHeight + 16, 376, 0});
+    // At the top of the sidebar, by the start controls, where it hides neither the character's head nor its hat.
+    AddGroupPanel(main.sidebar);
     AddRequestPopUps(main.popups);
 }
 

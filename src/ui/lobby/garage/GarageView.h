@@ -50,7 +50,6 @@ public:
     Handle<Label> m_buyPrice;
     Handle<SceneObject> m_buyPriceSoftIcon;
     Handle<SceneObject> m_buyPriceHardIcon;
-    Handle<Label> m_vehicleName;
     Handle<Button> m_btnSkins;
     Handle<Button> m_btnHats;
     Handle<Button> m_btnParachutes;
