@@ -37,7 +37,7 @@ public:
     void OnChatButtonClick() { m_chat->SetActive(!m_chat->IsActive()); }
     void OnChatMessageResponce(const SChatMessage& message);
 
-    /// The pop-up area; one object with `m_tempMessagesContent`, named once as an object and once as a transform.
+    /// The pop-up area: one object with `m_tempMessagesContent` under two names. This one shows it, that one fills it.
     Handle<SceneObject> m_tempMessagesGO;
     /// Holds the pop-ups, the newest first.
     Handle<SceneObject> m_tempMessagesContent;
