@@ -17,6 +17,7 @@ public:
     float m_speed = 0;
     /// Propellers, spun about their z axes.
     std::vector<Handle<SceneObject>> m_engines;
+    QV_REQUIRED(m_playerPos, m_engines)
 
 private:
     void EachFrame() override;

@@ -61,6 +61,9 @@ public:
     /// Replaced by a copy of the view's own.
     MaterialPtr m_parachuteMaterial;
     Handle<Camera> m_camera;
+    QV_REQUIRED(m_root, m_selectButton, m_buyButton, m_buyPrice, m_buyPriceSoftIcon, m_buyPriceHardIcon, m_vehicleName,
+                m_btnSkins, m_btnHats, m_btnParachutes, m_skinPage, m_hatPage, m_patachutPage, m_charPlace, m_parachute,
+                m_parachuteMaterial, m_camera)
 
 private:
     void WhenCreated() override;
@@ -95,6 +98,7 @@ public:
     Handle<SceneObject> m_ownedMark;
     /// Empty for what is never sold.
     Handle<SceneObject> m_price;
+    QV_REQUIRED(m_garage, m_browsedMark, m_inUseMark, m_ownedMark)
 
 private:
     void LateFrame() override;
