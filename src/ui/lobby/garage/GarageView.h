@@ -61,8 +61,8 @@ public:
     /// Replaced by a copy of the view's own.
     MaterialPtr m_parachuteMaterial;
     Handle<Camera> m_camera;
-    QV_REQUIRED(m_root, m_selectButton, m_buyButton, m_buyPrice, m_buyPriceSoftIcon, m_buyPriceHardIcon, m_vehicleName,
-                m_btnSkins, m_btnHats, m_btnParachutes, m_skinPage, m_hatPage, m_patachutPage, m_charPlace, m_parachute,
+    QV_REQUIRED(m_root, m_selectButton, m_buyButton, m_buyPrice, m_buyPriceSoftIcon, m_buyPriceHardIcon, m_btnSkins,
+                m_btnHats, m_btnParachutes, m_skinPage, m_hatPage, m_patachutPage, m_charPlace, m_parachute,
                 m_parachuteMaterial, m_camera)
 
 private:

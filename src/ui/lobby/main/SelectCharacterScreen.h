@@ -103,8 +103,8 @@ public:
     Handle<TankView> m_currSelectedTankView;
     QV_REQUIRED(m_playerName, m_optionsDlgPref, m_buyGoldsDlgPref, m_header, m_mainPage, m_tankPivot, m_customGameDlg,
                 m_startBtn, m_readyBtn, m_notReadyBtn, m_waitingForGroup, m_serverQuestionDlg, m_sceneMaterial,
-                m_arsenal, m_garage, m_garagePage, m_rateUsDlg, m_changeNameDlg, m_social, m_socialDlg, m_clansDlg,
-                m_chatButton)
+                m_arsenal, m_garage, m_garagePage, m_customizePage, m_weaponsPage, m_cupGamePage, m_rateUsDlg,
+                m_changeNameDlg, m_social, m_socialDlg, m_clansDlg, m_chatButton)
 
 private:
     void WhenStarted() override;
