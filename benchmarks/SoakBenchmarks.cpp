@@ -29,11 +29,15 @@ int CountObjects(const std::vector<SceneObject*>& objects) {
 /// The offline game in a window, played through its widgets.
 class Soak : public GameTest {
 public:
-    Soak() { m_window.emplace(WindowOptions{"Soak", {1280, 720}, true}); }
+    Soak() {
+        m_window.emplace(WindowOptions{"Soak", {1280, 720}, true});
+        test::LogCheck::Begin();
+        log.Expect(test::kSessionEndLine);
+    }
+
+    static std::string Errors() { return LogRecorder::Unexpected(); }
 
     /// From the main screen into "Map", a few seconds of walking, and out through the battle menu.
-    std::string Errors() { return test::ErrorsBesideSessionEnds(log.Errors()); }
-
     bool PlayOneBattle() {
         ui.PressAt({1280 * 0.88f, 720 * 0.12f}); // 88% across and 88% down; y counts from the bottom
         if (!WaitForScene("Map") || !WaitUntil([] { return Game::Instance().LocalPlayer() != nullptr; })) {

@@ -31,7 +31,7 @@ public:
 
     static LevelObjects::Player& Me() { return *Handle(Game::Instance().LocalPlayer()); }
 
-    std::string Errors() { return test::ErrorsBesideSessionEnds(log.Errors()); }
+    static std::string Errors() { return LogRecorder::Unexpected(); }
 
     void WaitForBattle(std::string_view level) {
         ASSERT_TRUE(WaitForScene(level)) << log.Errors();
@@ -113,6 +113,7 @@ TEST_F(MainRoadTest, OfflineIntoTheLevelAndBackTwice) {
 }
 
 TEST_F(MainRoadTest, OnlineThroughMatchmakingToTheResultAndTheReward) {
+    log.Expect(test::kSessionEndLine);
     const int enemy = server.AddAvatar("Enemy", content::levels::points::kCentre + vec3(3, 0, 6));
     StartOnline();
     ui.Press("StartControls/Start");
@@ -152,6 +153,7 @@ TEST_F(MainRoadTest, OnlineThroughMatchmakingToTheResultAndTheReward) {
 }
 
 TEST_F(MainRoadTest, OnlineThroughACustomGameAndOutByTheMenu) {
+    log.Expect(test::kSessionEndLine);
     lobby.rooms.erase(lobby.rooms.begin(), lobby.rooms.end() - 1);
     StartOnline();
     ui.Press("CustomGame");
@@ -199,6 +201,7 @@ TEST_F(MainRoadTest, ALobbyLostWhileSigningInIsConnectedAgain) {
 }
 
 TEST_F(MainRoadTest, ALobbyLostOnAnyLaterScreenLeadsToANewSignIn) {
+    log.Expect(test::kSessionEndLine);
     StartOnline();
     for (const Place place : {Place::Main, Place::Matchmaking, Place::Battle}) {
         SCOPED_TRACE(int(place));
@@ -210,6 +213,7 @@ TEST_F(MainRoadTest, ALobbyLostOnAnyLaterScreenLeadsToANewSignIn) {
 }
 
 TEST_F(MainRoadTest, AGameServerLostInBattleIsAnnounced) {
+    log.Expect(test::kSessionEndLine);
     StartOnline();
     ASSERT_NO_FATAL_FAILURE(GoTo(Place::Battle));
     server.DropClient();
@@ -237,6 +241,7 @@ TEST_F(MainRoadTest, ASearchStartsAgainAfterFiveMinutes) {
 }
 
 TEST_F(MainRoadTest, OnlyAPauseOverTwentySecondsEndsTheBattle) {
+    log.Expect(test::kSessionEndLine);
     StartOnline();
     ASSERT_NO_FATAL_FAILURE(GoTo(Place::Battle));
     Pause(19);

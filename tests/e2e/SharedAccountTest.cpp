@@ -71,10 +71,11 @@ public:
         return -1;
     }
 
-    std::string Errors() { return test::ErrorsBesideSessionEnds(log.Errors()); }
+    static std::string Errors() { return LogRecorder::Unexpected(); }
 };
 
 TEST_F(SharedAccountTest, TheBattleWearsTheChoiceCarriesTheConsumablesAndCreditsTheResult) {
+    log.Expect(test::kSessionEndLine);
     StartOnline();
     LocalStorage::Instance().m_selectedMech = 4;
     LocalStorage::Instance().m_hatId = 30;
@@ -117,6 +118,7 @@ TEST_F(SharedAccountTest, TheBattleWearsTheChoiceCarriesTheConsumablesAndCredits
 }
 
 TEST_F(SharedAccountTest, ABattleLeftHalfWayEarnsNothingAndTheNextStartsFromTheAccount) {
+    log.Expect(test::kSessionEndLine);
     StartOnline();
     ASSERT_NO_FATAL_FAILURE(EnterBattle());
     server.Kill(kPlayer);

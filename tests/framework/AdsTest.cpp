@@ -133,6 +133,7 @@ TEST_F(AdsTest, EventsCarryTheirParametersInOrderAndKind) {
 }
 
 TEST_F(AdsTest, FailingAnalyticsNeverReachesTheCaller) {
+    log.Expect("Anal:Kestrun - error");
     struct Failing : test::RecordedAnalytics {
         bool CustomEvent(std::string_view, const AnalyticsParams&) override { throw std::runtime_error("down"); }
     };

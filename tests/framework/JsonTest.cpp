@@ -172,6 +172,7 @@ TEST_F(JsonTest, DerivedObjectKeepsItsClassThroughTextAndCloning) {
 }
 
 TEST_F(JsonTest, ErrorsAreSkippedOrReportedAsAsked) {
+    log.ExpectMatching("Could not parse json: .*");
     const char* text = "{m_hatId:4, m_selectedMech:[], m_mechSlots:[1, {}, 3]}";
     const auto skipped = JSON::ParseAndSkipErrors<Profile>(text);
     EXPECT_EQ(skipped->m_hatId, 4);
@@ -188,6 +189,8 @@ TEST_F(JsonTest, ErrorsAreSkippedOrReportedAsAsked) {
 }
 
 TEST_F(JsonTest, PreferenceReadsNeverFailAndNeverLogTheContent) {
+    log.ExpectMatching("The stored object 'storage' cannot be read: .*");
+    log.Expect("The preference 'storage' is not of type int");
     TryCatchPrefs::SaveObject("none", std::shared_ptr<Profile>());
     EXPECT_EQ(TryCatchPrefs::LoadObject<Profile>("none"), nullptr);
     EXPECT_EQ(TryCatchPrefs::LoadObjectOrCreateDefault<Profile>("missing")->m_hatId, -1);

@@ -98,6 +98,8 @@ TEST_F(ObjectsPoolTest, FollowsItsTargetUntilReturnedAndOutlivesItsPool) {
 }
 
 TEST_F(ObjectsPoolTest, FindsPoolableTemplatesByName) {
+    for (const char* line : {"Cant find prefab:Plain", "Cant find prefab:Nope", "Instantiate: prefab = null"})
+        log.Expect(line);
     Assets::RegisterTemplate(spark);
     Assets::RegisterTemplate(Template<>("Plain", [](SceneObject&) {}));
     EXPECT_NE(pool.Instantiate("Spark", vec3(0), kNoRotation), nullptr);

@@ -32,6 +32,7 @@ TEST_F(ThreadedJobTest, TasksOfEachProducerRunOnceAndInOrder) {
 }
 
 TEST_F(ThreadedJobTest, CancelledTaskIsSkippedAndAThrowingOneEndsTheWorker) {
+    log.Expect("ThreadedJob: boom");
     std::string calls;
     std::latch gate(1);
     {

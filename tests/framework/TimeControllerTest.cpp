@@ -22,6 +22,7 @@ public:
 };
 
 TEST_F(TimeControllerTest, StepRunsDueCallbacksThenTheQueueThenRoutinesThenTheHook) {
+    log.Expect("Exception in delayed callback: boom");
     TimeController::onUpdate().Add(Note("|"));
     TimeController::RemoveCoroutine(TimeController::RunCoroutine(Tick("r")));
     TimeController::CallFromMainThread(Note("q"));
@@ -84,6 +85,7 @@ TEST_F(TimeControllerTest, OnlyTheFirstBehaviourLivesOnAndQuitsOnce) {
 }
 
 TEST_F(TimeControllerTest, InvokersDifferInWhatTheyCatchAndReport) {
+    log.Expect("Exception in callback: boom");
     using namespace GeneralExtensions;
     const Callback<int> throwing = [](int) { throw std::runtime_error("boom"); };
     EXPECT_THROW(Call(throwing, 1), std::runtime_error);
@@ -98,6 +100,7 @@ TEST_F(TimeControllerTest, InvokersDifferInWhatTheyCatchAndReport) {
 }
 
 TEST_F(TimeControllerTest, ThreadsHandTheirResultsToTheMainThread) {
+    log.Expect("Exception in callback: boom");
     constexpr int kThreads = 4;
     constexpr int kEach = 200;
     const std::thread::id mainThread = std::this_thread::get_id();

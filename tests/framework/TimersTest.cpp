@@ -126,6 +126,7 @@ TEST_F(ExtensionsTest, CollectionTools) {
 enum class Letter { None, A };
 
 TEST_F(ExtensionsTest, EnumsParseByExactNameOnly) {
+    log.Expect("Trying to parse enum to NOT a enum type int");
     EXPECT_EQ(TryParseEnum("A", Letter::None), Letter::A);
     for (const char* other : {"a", "1", ""})
         EXPECT_EQ(TryParseEnum(other, Letter::None), Letter::None) << other;

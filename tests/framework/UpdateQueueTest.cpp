@@ -27,6 +27,7 @@ public:
 };
 
 TEST_F(UpdateQueueTest, RingMayChangeWhileItIsWalked) {
+    log.Expect("boom");
     IUpdateQueue ring;
     const struct {
         Member& actor;

@@ -58,6 +58,7 @@ TEST_F(UtilsTest, SelectorHidesWhatIsNotMeantForThisPlatform) {
 }
 
 TEST_F(UtilsTest, TransportLogKeepsItsLevels) {
+    log.Expect("2 a");
     EngineNetLogger logger;
     logger.Info("{0}");
     logger.WarnFormat("{0}", 1);

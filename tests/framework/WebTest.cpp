@@ -46,6 +46,10 @@ TEST_F(WebTest, AddressNamesTheKeyThePlatformAndTheMoment) {
 }
 
 TEST_F(WebTest, FailedLoadAnswersTheLastGoodCopy) {
+    for (const char* line :
+         {"The response holds no JSON object", "JSON Parse: Missing closing bracket", "JSON Parse: Nested too deeply"})
+        log.Expect(line);
+    log.ExpectMatching("Type mismatch - expected a class node but found .*");
     Loader loader("cfg", std::nullopt);
     EXPECT_EQ(Load(loader), std::pair(0, true));
     EXPECT_TRUE(log.Contains("FenwixAPI: Error:1"));

@@ -101,6 +101,7 @@ TEST_F(HexTest, AGeneratedGridComesBackFromItsFile) {
 }
 
 TEST_F(HexTest, AFaultyFileLeavesTheGridWithoutCells) {
+    log.ExpectMatching("Cannot load the grid .*");
     const auto file = [](const char* root, const char* attributes) {
         return fmt::format(R"(<{0} {1}><m_arCells><CellXml t="0" h="0"/></m_arCells></{0}>)", root, attributes);
     };
@@ -183,6 +184,7 @@ TEST_F(HexTest, ANewRequestCancelsOneThatHasNotStarted) {
 }
 
 TEST_F(HexTest, WithoutTheLibraryEverySearchEndsInAnError) {
+    log.ExpectMatching("Cannot load a library: .*libabsent.so: .*");
     NativeAStar::LibraryName() = "absent";
     Build(3, 3);
     Seeker seeker(grid);

@@ -86,6 +86,7 @@ TEST_F(MapTest, ABrushShowsThePieceThatJoinsItsNeighbours) {
 }
 
 TEST_F(MapTest, ANeighbourJoinsTheFamiliesThatItLists) {
+    log.Expect("Found NULL cell (2,1) - index:5");
     map.ReplaceCell(0, 0, road);
     map.ReplaceCell(0, 1, BrushTemplate<TileBrush>("Bridge", [](TileBrush& brush) { brush.Neighbors = {"Road"}; }));
     EXPECT_EQ(BrushAt(0, 0).State, ETileState::END_UP);
@@ -161,6 +162,7 @@ TEST_F(MapTest, CellsWithNothingToShowOrHitGoAtTheStart) {
 }
 
 TEST_F(MapTest, ThePaletteSearchesItsGroupsInOrder) {
+    log.Expect("Cant find prefab by name <Lava>");
     auto& palette = map.Object().Add<MapAsset>();
     palette.m_env = {Piece("Road")};
     palette.m_wall = {road};

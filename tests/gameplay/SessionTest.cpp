@@ -110,6 +110,7 @@ TEST_F(SessionTest, ShadowsGoWhileTheFrameRateIsPoor) {
 }
 
 TEST_F(SessionTest, APauseOfMoreThanTwentySecondsEndsBothConnections) {
+    log.Expect(test::kSessionEndLine);
     SignIn();
     Enter();
     PauseFor(19.9);
@@ -161,6 +162,7 @@ TEST_F(SessionTest, ConsumablesAreSpentOncePerDeathAndOncePerUse) {
 }
 
 TEST_F(SessionTest, ThoseWaitingForThePlayerRunOnceAndASecondBattleStartsClean) {
+    log.Expect(test::kSessionEndLine);
     Game& game = Game::Instance();
     std::string heard;
     game.OnConnectingResult.Add([&](bool connected) { heard += connected ? "up " : "down "; });

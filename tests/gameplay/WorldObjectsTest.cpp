@@ -71,6 +71,7 @@ TEST_F(WorldObjectsTest, ThePoolShowsOnlyTheCellsAroundThePlayer) {
 }
 
 TEST_F(WorldObjectsTest, ThePoolGoesWithTheBattleAndIsNotMadeAgainByWhatItHeld) {
+    log.Expect(test::kSessionEndLine);
     const Handle<SceneObject> scenery = AddScenery(MoveMode::NONE, {20, 0, 20});
     Play(0.2);
     const Handle<DestructibleEnvPoolObj> pool = Game::Instance().DestructibleEnvPool();

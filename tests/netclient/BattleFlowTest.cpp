@@ -189,6 +189,10 @@ TEST_F(BattleFlow, ALostConnectionIsReportedOnceEvenIfTheListenerReplacesTheGame
 }
 
 TEST_F(BattleFlow, OfflineThePlayerSignsInEntersAndIsArmed) {
+    // A failed operation is logged as three lines: what failed, the failure's message, and a back trace.
+    log.ExpectMatching("/OnOperationRequested - FAULED:TryPickUp E:.*");
+    log.Expect("map::at");
+    log.ExpectMatching("    at .*");
     using Server::World::Objects::BonusGenerator;
     Preferences::Instance().SetInt("sv_m_gold", 70);
     ASSERT_NO_FATAL_FAILURE(SignIn<PeerLocalServer>(""));

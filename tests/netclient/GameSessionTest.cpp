@@ -57,6 +57,7 @@ TEST_F(GameSession, ReportsAConnectionThatNeverCameUp) {
 }
 
 TEST_F(GameSession, SpawnsThePlayerOnceWithItsFirstProperties) {
+    log.Expect("Avatar 7 is in the world already");
     test::DirectGame direct;
     direct.Connect();
     direct.heard.Take();

@@ -116,6 +116,9 @@ TEST_F(ReplicatedItems, ABulletAndADamageReportKnowTheirCaster) {
 }
 
 TEST_F(ReplicatedItems, BadEventsAreDroppedAndChangeNothing) {
+    log.ExpectMatching("The record (has no|holds a) .*|No row with id 9999|Item 1 has .*");
+    log.Expect("A scene event arrived while no level was registered");
+    log.Expect("The match ended before the world was entered and its rules had registered");
     const auto expectDropped = [&](const char* what, const Data& event, bool logged = true) {
         SCOPED_TRACE(what);
         log.Clear();

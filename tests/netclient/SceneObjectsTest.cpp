@@ -43,6 +43,8 @@ public:
 };
 
 TEST_F(SceneObjects, ReplicationWritesFieldsByNameAndType) {
+    log.ExpectMatching("The property (radius|\\$enabled) takes no value of type 'int'");
+    log.Expect("The record holds a number that is not finite");
     auto& replaced = Place<PlayerSpawnPoint>(2);
     auto& cannon = Place<StaticCannon>(2, {}, &replaced.Object());
     auto& trigger = Place<ActivationTrigger>(3);
@@ -89,6 +91,7 @@ TEST_F(SceneObjects, AnInteractorAttachesOnceToTheFirstKnownAvatar) {
 }
 
 TEST_F(SceneObjects, TheDescriptionNumbersTheObjectsAndListsTheirFields) {
+    log.Expect("Cant find rules object!");
     auto& base = Place<Destroyable>(40, {1, 2, 3});
     base.Object().SetStatic(true);
     Place<BigRoket>(41, {}, &base.Object()).targetObject = base;
@@ -129,6 +132,7 @@ TEST_F(SceneObjects, EachModeReportsItsOwnRuleEvents) {
 }
 
 TEST_F(SceneObjects, TheFinalTableHoldsTheAvatarsThatAreStillThere) {
+    log.ExpectMatching("vector::_M_range_check: .*");
     StartLevel<World::Rules::Domination>();
     SetProperties(kPlayer, 0, {{"name", "Ann"}, {"team", 2}});
     heard.Take();

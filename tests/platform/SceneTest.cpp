@@ -187,6 +187,8 @@ TEST_F(SceneTest, RoutinesOutliveDisablingButNotDeactivationAndCallsOutliveBoth)
 }
 
 TEST_F(SceneTest, AFailureIsLoggedAndTheFrameGoesOn) {
+    log.Expect("Followed a handle that is empty or whose target is gone");
+    log.Expect("inside a routine");
     Probe& faulty = AddProbe("a:");
     faulty.on["frame"] = [] { Handle<Probe>()->SetEnabled(true); };
     faulty.on["inner"] = [] { throw std::runtime_error("inside a routine"); };
@@ -248,6 +250,7 @@ TEST_F(SceneTest, APrototypeGoesWithTheLastCopyOfItsTemplate) {
 }
 
 TEST_F(SceneTest, EachMissingBindingIsNamedOnceAsTheBuilderLeftIt) {
+    log.ExpectMatching("WiredRow: required binding .* is not set");
     const auto wire = [](WiredRow& wired, SceneObject& root) {
         wired.m_target = root;
         wired.m_spawn = Template<>("Spark", [](SceneObject&) {});
@@ -319,6 +322,7 @@ TEST_F(SceneTest, HeldTemplatesAreListedOnceWhileSomethingHoldsThem) {
 }
 
 TEST_F(SceneTest, ASceneLoadKeepsOnlyWhatAskedToStay) {
+    log.Expect("There is no scene named \"../First\"");
     Scenes::Register("First", [this] { AddProbe("new:"); });
     const Handle<Probe> leaving = AddProbe("old:");
     const Handle<Probe> staying = AddProbe();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
+#include "support/LogCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,8 @@
 
 namespace qv {
 
-/// Collects the log while it lives.
+/// Collects the log while it lives. Every failure that a test logs fails it, unless the test has declared it before it
+/// comes (test::LogCheck); a declaration that nothing meets fails it too.
 class LogRecorder : public Tracked {
 public:
     LogRecorder() { Listen(); }
@@ -24,6 +26,14 @@ public:
     bool Contains(std::string_view part) { return Count(part) > 0; }
     /// The errors and exceptions, one to a line, so that EXPECT_EQ(log.Errors(), "") shows them.
     std::string Errors();
+    /// Declares an error, assert or exception whose message is exactly `text`, which the test provokes.
+    static void Expect(std::string text) { test::LogCheck::Expect(std::move(text)); }
+    /// The same for messages that match the regular expression `pattern` as a whole.
+    static void ExpectMatching(std::string pattern) { test::LogCheck::ExpectMatching(std::move(pattern)); }
+    /// The same for failures that may or may not come, as random input decides.
+    static void AllowMatching(std::string pattern) { test::LogCheck::AllowMatching(std::move(pattern)); }
+    /// The failures so far that the test did not declare, from every thread and child process.
+    static std::string Unexpected() { return test::LogCheck::Unexpected(); }
     void Clear() { m_entries.clear(); }
 
 private:

@@ -25,8 +25,10 @@ std::vector<std::string> GameCommand(const std::filesystem::path& data, const st
 
 ChildProcess::ChildProcess(std::vector<std::string> command) {
     std::vector<char*> words;
-    for (std::string& word : command)
+    for (std::string& word : command) {
         words.push_back(word.data());
+        m_name += (m_name.empty() ? "" : " ") + word;
+    }
     words.push_back(nullptr);
 
     int ends[2];
@@ -48,7 +50,10 @@ ChildProcess::~ChildProcess() {
     if (m_process != 0) {
         kill(m_process, SIGKILL);
         waitpid(m_process, nullptr, 0);
+        while (ReadSome(0)) {
+        }
     }
+    CheckOutput(true);
     close(m_pipe);
 }
 
@@ -69,6 +74,7 @@ int ChildProcess::Wait() {
     }
     int status = 0;
     waitpid(std::exchange(m_process, 0), &status, 0);
+    CheckOutput(true);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -76,9 +82,19 @@ bool ChildProcess::ReadSome(int patience) {
     pollfd watched{m_pipe, POLLIN, 0};
     char buffer[4096];
     const ssize_t count = poll(&watched, 1, patience) > 0 ? read(m_pipe, buffer, sizeof buffer) : 0;
-    if (count > 0)
+    if (count > 0) {
         m_output.append(buffer, std::size_t(count));
+        CheckOutput(false);
+    }
     return count > 0;
+}
+
+void ChildProcess::CheckOutput(bool all) {
+    const std::size_t end = all ? m_output.size() : m_output.rfind('\n') + 1;
+    if (end <= m_checked)
+        return;
+    test::LogCheck::ReportOutput(m_name, std::string_view(m_output).substr(m_checked, end - m_checked));
+    m_checked = end;
 }
 
 GameProcess::GameProcess(const std::vector<std::string>& arguments) : ChildProcess(GameCommand(Path(), arguments)) {}

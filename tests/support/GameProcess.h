@@ -6,7 +6,8 @@
 
 namespace qv {
 
-/// A child process whose output is collected. It is killed if it still runs when this goes.
+/// A child process whose output is collected. It is killed if it still runs when this goes. The error lines of its log
+/// and its sanitizer reports count as the test's own failures (test::LogCheck).
 class ChildProcess {
 public:
     explicit ChildProcess(std::vector<std::string> command);
@@ -23,10 +24,14 @@ public:
 
 private:
     bool ReadSome(int patience);
+    /// Hands the lines that have come since the last call to the check; with `all`, an unfinished last line too.
+    void CheckOutput(bool all);
 
+    std::string m_name;
     pid_t m_process = 0;
     int m_pipe = -1;
     std::string m_output;
+    std::size_t m_checked = 0;
 };
 
 /// The real executable, drawing offscreen, with a data folder of its own.

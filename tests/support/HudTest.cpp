@@ -13,10 +13,6 @@ HudTest::HudTest() {
         Scenes::Register(scene, [] {});
 }
 
-HudTest::~HudTest() {
-    EXPECT_EQ(test::ErrorsBesideSessionEnds(log.Errors()), "");
-}
-
 void HudTest::ConnectLobby() {
     RcClient::Settings().SetServerAddress(lobby.Address());
     ASSERT_TRUE(RcClient::Instance().Connect());

@@ -9,11 +9,9 @@
 namespace qv {
 
 /// A BattleTest whose bare level has the heads-up display, played through `ui`. The sign-in and main scenes are empty.
-/// A test fails if it logs an error.
 class HudTest : public BattleTest {
 public:
     HudTest();
-    ~HudTest() override;
 
     /// Connects the lobby client to `lobby`, as the account "Tester".
     void ConnectLobby();

@@ -386,8 +386,4 @@ void ScriptedGameServer::Tell(const Data& event) {
         Send(event);
 }
 
-std::string ErrorsBesideSessionEnds(std::string_view errors) {
-    return text::Replaced(errors, "NET_ERROR:Unexpected StatusChanged! State:Disconnected STATUS:Disconnect\n", "");
-}
-
 } // namespace qv::test

@@ -159,8 +159,8 @@ private:
 /// dead. It starts whenever a player enters.
 void ScriptDemoMatch(ScriptedGameServer& server);
 
-/// The errors of a log less the line that the client logs, as its session rules say, each time a game-server session
-/// ends; what is left should be nothing.
-std::string ErrorsBesideSessionEnds(std::string_view errors);
+/// The error line that the client logs, as its session rules say, each time a game-server session ends.
+inline constexpr const char* kSessionEndLine =
+    "NET_ERROR:Unexpected StatusChanged! State:Disconnected STATUS:Disconnect";
 
 } // namespace qv::test

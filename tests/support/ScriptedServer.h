@@ -12,6 +12,13 @@
 
 namespace qv::test {
 
+/// The error lines with which the client drops a datagram that it cannot read or handle, as its transport's rules say:
+/// the failure's message, " \r\n" and its back trace; or a line naming an event or an answer that it could not read or
+/// that no state took. For the tests that send damaged datagrams or nonsense.
+inline constexpr const char* kDroppedDatagramLines =
+    R"([^\r\n]* \r\n[\s\S]*|(RC_NET|NET_ERROR:NET): Invalid reading event data! Event:.*|)"
+    R"(NET_ERROR:Unexpected (event|OperationResponse)! State:.*)";
+
 /// The base of the scripted lobby and game server: speaks the real protocol over real UDP to one client (the last to
 /// connect), records its requests and answers them as scripted. It works at the start of every engine frame, on the
 /// main thread, so a test waits for it with WaitUntil. An operation is named by its shared or its client class.

@@ -23,6 +23,7 @@ std::mutex s_mutex;
 LineFolder s_folder;
 std::vector<LogEntry> s_waiting;
 bool s_toTerminal = true;
+std::function<void(const LogEntry&)> s_observer;
 
 double Seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -62,6 +63,8 @@ void Log::Write(LogKind kind, std::string_view message, std::string trace) {
     const bool onMainThread = std::this_thread::get_id() == s_mainThread;
     {
         const std::lock_guard lock(s_mutex);
+        if (s_observer)
+            s_observer(entry);
         if (s_toTerminal)
             Print(s_folder.Add(TerminalLine(entry), kind == LogKind::Error ? "" : entry.trace, Seconds()));
         if (!onMainThread && s_waiting.size() < kMostWaiting)
@@ -89,6 +92,11 @@ void Log::Flush() {
 void Log::SetTerminalOutput(bool on) {
     const std::lock_guard lock(s_mutex);
     s_toTerminal = on;
+}
+
+void Log::SetObserver(std::function<void(const LogEntry&)> observer) {
+    const std::lock_guard lock(s_mutex);
+    s_observer = std::move(observer);
 }
 
 } // namespace platform

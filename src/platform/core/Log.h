@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,9 @@ public:
     static void Flush();
     /// Whether entries also go to the terminal (they do at first).
     static void SetTerminalOutput(bool on);
+    /// Sees every entry as it is written, on the writing thread and under the log's lock, so it must not write to the
+    /// log itself. Unlike the listeners it outlives the engine; a test harness checks every run with it.
+    static void SetObserver(std::function<void(const LogEntry&)> observer);
 };
 
 } // namespace platform

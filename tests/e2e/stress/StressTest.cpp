@@ -41,6 +41,8 @@ public:
         ads->ready = {"video", "rewardedVideo"};
         SetLevel("Points");
         player.shunned = {"/StartControls/Start", "/Leave"};
+        // Whether a battle's connection ends, and how often, is up to the dice.
+        log.AllowMatching(test::kSessionEndLine);
     }
 
     ~StressTest() override {
@@ -216,6 +218,7 @@ TEST_F(StressTest, RandomInputFromTheFirstFrameAndWhileSearching) {
 }
 
 TEST_F(StressTest, MangledDatagramsOnTheMenus) {
+    log.AllowMatching(test::kDroppedDatagramLines);
     nonsense = 0.3f;
     Launch(Mode::Online);
     for (int trip = 0; trip < 10 * rounds; ++trip) {
@@ -233,6 +236,7 @@ TEST_F(StressTest, MangledDatagramsOnTheMenus) {
 
 // The other tests draw nothing.
 TEST_F(StressTest, NonsenseOnTheScreen) {
+    log.AllowMatching(test::kDroppedDatagramLines);
     nonsense = 0.4f;
     StartOnline();
     const Window window({"Test", {320, 180}, true});
@@ -259,6 +263,7 @@ TEST_P(LevelStressTest, RandomInputInBattle) {
 }
 
 TEST_P(LevelStressTest, MangledDatagramsInBattle) {
+    log.AllowMatching(test::kDroppedDatagramLines);
     nonsense = 0.2f;
     StartOnline();
     for (int round = 0; round < rounds; ++round) {
@@ -365,6 +370,7 @@ private:
 };
 
 TEST_F(CutTest, TheLobbyHangsUpAtEachStep) {
+    log.Expect(test::kSessionEndLine);
     Launch(Mode::Online);
     for (const auto& steps : {std::span(kLobbySteps), std::span(kBattleSteps)})
         for (const RoadStep& step : steps)
@@ -373,6 +379,7 @@ TEST_F(CutTest, TheLobbyHangsUpAtEachStep) {
 }
 
 TEST_F(CutTest, TheGameServerHangsUpAtEachStep) {
+    log.Expect(test::kSessionEndLine);
     Launch(Mode::Online);
     for (const RoadStep& step : kBattleSteps)
         ASSERT_NO_FATAL_FAILURE(CutAt(step, server));
@@ -380,6 +387,7 @@ TEST_F(CutTest, TheGameServerHangsUpAtEachStep) {
 }
 
 TEST_F(StressTest, TheWholeRoadOnASlowLineThatLosesATenth) {
+    log.Expect(test::kSessionEndLine);
     const std::string address = test::UniqueLoopbackAddress();
     const test::LossyRelay::Line line{.delay = 200ms, .loss = 0.1, .seed = unsigned(seed)};
     const test::LossyRelay toLobby({address, Reseption::Rc::kPort}, {lobby.Address(), Reseption::Rc::kPort}, line);

@@ -142,6 +142,8 @@ TEST_F(LobbySession, TheInstanceIsTheLastOneBuiltWhileItLives) {
 }
 
 TEST_F(LobbySession, BadEventsAreDroppedAndTheNextOneIsHandled) {
+    for (const char* event : {"ItemMoved", "200"})
+        log.Expect(fmt::format("RC_NET: Invalid reading event data! Event:{}", event));
     SignIn();
     lobby.Send(ItemMoved());
     lobby.SendRaw({0x65, 200, 0});

@@ -243,6 +243,7 @@ TEST_F(Drawing, CopiesKeepThePictureUprightAndTapsBlurIt) {
 }
 
 TEST_F(Drawing, ScreenTrianglesAreTexturedAndClippedAndCanBeCaptured) {
+    log.ExpectMatching("Cannot write the picture .*/missing/screen.png");
     const TexturePtr mask = Texture::Create(1, 1, TextureFormat::Alpha8);
     mask->SetPixels({0, 0, 1, 1}, std::vector<std::uint8_t>{128});
     Engine::On(Phase::Widgets).Add([&] {
@@ -302,6 +303,7 @@ TEST_F(Drawing, AModelsPictureIsCentredOnATransparentBackground) {
 }
 
 TEST_F(Drawing, ABrokenShaderIsLoggedOnceByNameAndTheRestIsDrawn) {
+    log.ExpectMatching("The shader Cracked does not compile: .*");
     Place({-2, 0, 0}, Box(kRed), Material::Create(Shader::FromSource("Cracked", "nonsense")));
     Place({2, 0, 0}, Box(kGreen));
     Step();

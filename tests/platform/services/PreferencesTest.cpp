@@ -76,6 +76,7 @@ TEST_F(PreferencesTest, ValuesKeepTheirKindAcrossRunsEvenWithoutASave) {
 }
 
 TEST_F(PreferencesTest, FilesArePrivateAndUselessWithAnotherInstallationsKey) {
+    log.Expect("Preferences cannot be read: The seal is broken");
     StoreIdentifier(folder);
     EXPECT_EQ(Content(file).find(kIdentifier), std::string::npos);
     for (const fs::path& path : {file, key})
@@ -143,6 +144,9 @@ TEST_F(PreferencesTest, KillInTheMiddleOfAWriteLosesNothing) {
 }
 
 TEST_F(PreferencesTest, UnreadableStoreIsSetAsideWithItsKey) {
+    for (const char* reason :
+         {"The seal is broken", "The file has an unknown format", "The key file is damaged", "The key file is missing"})
+        log.Expect(fmt::format("Preferences cannot be read: {}", reason));
     const std::function<void()> damages[] = {
         [&] {
             std::string bytes = Content(file);

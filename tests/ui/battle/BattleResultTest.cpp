@@ -42,6 +42,7 @@ public:
 };
 
 TEST_F(BattleResultTest, ShowsTheResultOnceAndLeadsToTheMainScreen) {
+    log.Expect(test::kSessionEndLine);
     ConnectLobby();
     LobbyClient().SetUserName("<size=9>Ann");
     Enter();

@@ -127,6 +127,7 @@ TEST_F(BattleUiTest, AutoAttackTakesTheAttackStickAwayEvenWhileItIsHeld) {
 }
 
 TEST_F(BattleUiTest, SchemeAndStickPlacesAreChosenInTheMenuAndKept) {
+    log.Expect(test::kSessionEndLine);
     Preferences::Instance().SetInt(GameSettings::PlayerPrefs_ControlId, 7);
     Enter();
     EXPECT_LT(PlaceOf("move").x, PlaceOf("attack").x) << "an unknown scheme counts as the first";
@@ -329,6 +330,7 @@ TEST_F(BattleUiTest, ShowsTheStateOfTheMatch) {
 }
 
 TEST_F(BattleUiTest, MenuLeavesWithoutCallingItALostConnection) {
+    log.Expect(test::kSessionEndLine);
     ConnectLobby();
     Enter();
     ui.Press("Menu");
@@ -342,6 +344,7 @@ TEST_F(BattleUiTest, MenuLeavesWithoutCallingItALostConnection) {
 }
 
 TEST_F(BattleUiTest, LostConnectionIsReportedAndLeadsToTheSignIn) {
+    log.Expect(test::kSessionEndLine);
     ConnectLobby();
     Enter();
     server.DropClient();

@@ -82,6 +82,7 @@ TEST_F(HudInLevelsTest, OfflinePlayerPicksUpFiresAndLeaves) {
 }
 
 TEST_F(HudInLevelsTest, FightEndsWithTheResultAndTheReward) {
+    log.Expect(test::kSessionEndLine);
     const vec3 here = levels::island::kCentre;
     const int enemy = server.AddAvatar("Enemy", here + vec3(1, 0, 14));
     StartBattleIn("Island", here);
@@ -117,6 +118,7 @@ TEST_F(HudInLevelsTest, FightEndsWithTheResultAndTheReward) {
 }
 
 TEST_F(HudInLevelsTest, AircraftOffersTheJumpOnlyOverTheIsland) {
+    log.Expect(test::kSessionEndLine);
     StartBattleIn("Island", levels::island::kCentre);
     server.SendTimer(3);
     server.StartFlight({40, 90, 220}, {440, 90, 220});

@@ -95,6 +95,8 @@ TEST_F(MatchmakingTest, AJoinEventConnectsOnceAfterTwoSecondsHoweverManyListen) 
 }
 
 TEST_F(MatchmakingTest, AnUnknownLevelOrAFailedConnectionLeadsToANewSignIn) {
+    log.ExpectMatching(".*\"DiveVarid\", which is no battle level.*");
+    log.Expect(test::kSessionEndLine);
     Search();
     lobby.SendToGame("DiveVarid");
     ASSERT_TRUE(WaitUntil([&] { return lobby.Connections() == 2 && Scenes::CurrentName() == "DiveVarid"; }));
