@@ -132,7 +132,7 @@ TEST_F(SceneObjects, EachModeReportsItsOwnRuleEvents) {
 }
 
 TEST_F(SceneObjects, TheFinalTableHoldsTheAvatarsThatAreStillThere) {
-    log.ExpectMatching("vector::_M_range_check: .*");
+    log.Expect("The dictionary has no key 1");
     StartLevel<World::Rules::Domination>();
     SetProperties(kPlayer, 0, {{"name", "Ann"}, {"team", 2}});
     heard.Take();

@@ -61,6 +61,19 @@ TEST(Dictionary, KeepsItsOrderAndFindsKeysAtAnySize) {
     EXPECT_FALSE(names.Find("hr"));
     EXPECT_FALSE(names.Find("hp.mix####"));
     EXPECT_THROW(names.Add("hp.min####", 0), std::invalid_argument);
+
+    // A miss names its key, beyond the scanned keys too.
+    for (const auto& [lookUp, message] : std::vector<std::pair<std::function<void()>, std::string>>{
+             {[&] { squares.at(0); }, "The dictionary has no key 0"},
+             {[&] { names.at("hr"); }, "The dictionary has no key \"hr\""},
+             {[&] { names.at("hp.mix####"); }, "The dictionary has no key \"hp.mix####\""}}) {
+        try {
+            lookUp();
+            ADD_FAILURE() << message;
+        } catch (const std::out_of_range& miss) {
+            EXPECT_EQ(miss.what(), message);
+        }
+    }
 }
 
 TEST(ItemCustomProperties, ANameIsFoundOnlyUnderItsType) {

@@ -46,8 +46,19 @@ public:
         return m_entries[position].second;
     }
 
-    /// Throws std::out_of_range when the key is not there.
-    const V& at(const K& key) const { return m_entries.at(PositionOf(key)).second; }
+    /// Throws std::out_of_range, naming the key, when it is not there.
+    const V& at(const K& key) const {
+        const size_t position = PositionOf(key);
+        if (position == size()) {
+            if constexpr (std::is_arithmetic_v<K>)
+                throw std::out_of_range("The dictionary has no key " + std::to_string(key));
+            else if constexpr (std::is_convertible_v<K, std::string>)
+                throw std::out_of_range("The dictionary has no key \"" + std::string(key) + "\"");
+            else
+                throw std::out_of_range("The dictionary has no such key");
+        }
+        return m_entries[position].second;
+    }
 
     bool contains(const K& key) const { return PositionOf(key) < size(); }
     size_t size() const { return m_entries.size(); }
