@@ -46,7 +46,8 @@ public:
     }
 
     ~StressTest() override {
-        if (HasFailure())
+        // The log is checked after the fixture has gone, so an unexpected failure in it counts here already.
+        if (HasFailure() || !LogRecorder::Unexpected().empty())
             std::cout << "Seed " << seed << ", in " << Scenes::CurrentName() << ", after:\n" << player.Trail() << "\n";
     }
 
