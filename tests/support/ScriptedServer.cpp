@@ -1,5 +1,6 @@
 #include "support/ScriptedServer.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/scene/Engine.h"
 
@@ -57,7 +58,12 @@ void ScriptedServer::Serve(const Request& request) {
     // A copy, since a script may replace itself.
     const auto script = *scripted;
     m_afterResponse.emplace();
-    Guarded([&] { script(request); });
+    // A request that the script cannot serve, such as one that names an id it does not know, goes unanswered.
+    try {
+        script(request);
+    } catch (const std::exception& failure) {
+        Log::Error("The scripted server cannot serve operation {}: {}", int(request.OperationCode()), failure.what());
+    }
     const std::vector<Bytes> waiting = *std::exchange(m_afterResponse, std::nullopt);
     for (const Bytes& datagram : waiting)
         Transmit(datagram);

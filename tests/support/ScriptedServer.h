@@ -19,6 +19,10 @@ inline constexpr const char* kDroppedDatagramLines =
     R"([^\r\n]* \r\n[\s\S]*|(RC_NET|NET_ERROR:NET): Invalid reading event data! Event:.*|)"
     R"(NET_ERROR:Unexpected (event|OperationResponse)! State:.*)";
 
+/// The error line of a scripted server that cannot serve a request, as happens when a test damages what the client
+/// knows.
+inline constexpr const char* kUnservedRequestLine = "The scripted server cannot serve operation .*";
+
 /// The base of the scripted lobby and game server: speaks the real protocol over real UDP to one client (the last to
 /// connect), records its requests and answers them as scripted. It works at the start of every engine frame, on the
 /// main thread, so a test waits for it with WaitUntil. An operation is named by its shared or its client class.

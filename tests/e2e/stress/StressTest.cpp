@@ -220,6 +220,7 @@ TEST_F(StressTest, RandomInputFromTheFirstFrameAndWhileSearching) {
 
 TEST_F(StressTest, MangledDatagramsOnTheMenus) {
     log.AllowMatching(test::kDroppedDatagramLines);
+    log.AllowMatching(test::kUnservedRequestLine);
     nonsense = 0.3f;
     Launch(Mode::Online);
     for (int trip = 0; trip < 10 * rounds; ++trip) {
@@ -238,6 +239,7 @@ TEST_F(StressTest, MangledDatagramsOnTheMenus) {
 // The other tests draw nothing.
 TEST_F(StressTest, NonsenseOnTheScreen) {
     log.AllowMatching(test::kDroppedDatagramLines);
+    log.AllowMatching(test::kUnservedRequestLine);
     nonsense = 0.4f;
     StartOnline();
     const Window window({"Test", {320, 180}, true});
@@ -265,6 +267,7 @@ TEST_P(LevelStressTest, RandomInputInBattle) {
 
 TEST_P(LevelStressTest, MangledDatagramsInBattle) {
     log.AllowMatching(test::kDroppedDatagramLines);
+    log.AllowMatching(test::kUnservedRequestLine);
     nonsense = 0.2f;
     StartOnline();
     for (int round = 0; round < rounds; ++round) {
