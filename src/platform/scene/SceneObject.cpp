@@ -217,6 +217,7 @@ vec3 SceneObject::ToLocal(vec3 worldPoint) const {
 
 // Below a moved object everything is marked already, so each subtree is walked once between readings.
 void SceneObject::MarkMoved() {
+    MainThread::Expect("Moved a scene object");
     if (std::exchange(m_moved, true))
         return;
     m_movedSignal.Raise();
