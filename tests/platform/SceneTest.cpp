@@ -246,6 +246,8 @@ TEST_F(SceneTest, AnotherThreadThatTouchesTheSceneStopsTheProcess) {
         {"Made a tracked object", [] { const Owner owner; }},
         {"Touched the scene", [] { SceneObject::Create("Stray"); }},
         {"Reached a component's object", [&] { (void)probe.Object(); }},
+        {"Switched a component", [&] { probe.SetEnabled(true); }},
+        {"Switched a scene object", [&] { target.SetActive(true); }},
         {"Moved a scene object", [&] { target.SetLocalPosition({1, 2, 3}); }},
         {"Read a scene object's transform", [&] { (void)target.WorldMatrix(); }},
     };

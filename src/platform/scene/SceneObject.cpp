@@ -80,6 +80,7 @@ void SceneObject::SetLayerWithChildren(int layer) {
 }
 
 void SceneObject::SetActive(bool active) {
+    MainThread::Expect("Switched a scene object");
     m_active = active;
     RefreshActivity();
 }
