@@ -1,5 +1,5 @@
-// Runs the tests' scripted lobby and game server by hand, for looking at the online screens. Nothing is kept from
-// one run to the next.
+// Runs the tests' scripted lobby and game server by hand, for looking at the online screens. The two share one
+// account, which holds a weapon of every kind; nothing is kept from one run to the next.
 
 #include "content/Content.h"
 #include "content/levels/Levels.h"
@@ -10,6 +10,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/ScriptedGameServer.h"
 #include "support/ScriptedLobby.h"
+#include "support/SharedAccount.h"
 #include "support/matches/Match.h"
 
 #include <csignal>
@@ -36,16 +37,6 @@ std::unique_ptr<LoopbackHttpServer> TryServePings(ScriptedLobby& lobby) {
     }
 }
 
-/// Like the real lobby, announces a battle reward once the player has left the game server, so that the main
-/// screen shows its reward panel on the way back.
-void OfferRewardAfterBattle(ScriptedGameServer& game, ScriptedLobby& lobby, int battle) {
-    game.After(1, [&game, &lobby, battle] {
-        if (game.HasClient())
-            return OfferRewardAfterBattle(game, lobby, battle);
-        lobby.OfferReward({"battle-" + std::to_string(battle), 300, 2, 40, 0});
-    });
-}
-
 /// A custom game may lead to another level than a game request: the server follows, long before the client has
 /// loaded that level and entered it.
 void FollowSentLevel(ScriptedGameServer& game, const ScriptedLobby& lobby) {
@@ -60,10 +51,7 @@ void FollowSentLevel(ScriptedGameServer& game, const ScriptedLobby& lobby) {
 
 /// The levels with a mode are loaded here too, so that the bots know the ground.
 void ScriptMatch(ScriptedGameServer& game, ScriptedLobby& lobby) {
-    game.onEntered.Add([&, battles = 0]() mutable {
-        game.SetProperties(game.kPlayer, {{"name", lobby.account.name}});
-        OfferRewardAfterBattle(game, lobby, ++battles);
-    });
+    ShareAccount(lobby, game);
     if (content::IsBattleLevel(lobby.levelName) && lobby.levelName != SceneNames::kOfflineLevel) {
         content::RegisterContent();
         Scenes::Load(lobby.levelName);
@@ -74,8 +62,16 @@ void ScriptMatch(ScriptedGameServer& game, ScriptedLobby& lobby) {
     }
 }
 
+/// Beside the consumables, which fill the other kinds, a weapon for each kind of slot that has none.
+void StockWeapons(ScriptedLobby& lobby) {
+    constexpr int kCarbine = 45, kHandCannon = 17, kMachete = 26;
+    for (const int weaponId : {kCarbine, kHandCannon, kMachete})
+        lobby.GiveWeapon(weaponId, 1);
+}
+
 void Serve(Engine& engine, const std::vector<std::string>& arguments) {
     ScriptedLobby lobby(arguments.empty() ? "127.0.0.1" : arguments[0]);
+    StockWeapons(lobby);
     if (arguments.size() > 1)
         lobby.levelName = arguments[1];
     ScriptedGameServer game(lobby.Address());

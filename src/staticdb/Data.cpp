@@ -1,5 +1,6 @@
 #include "staticdb/Data.h"
 
+#include "platform/core/Log.h"
 #include "staticdb/rows/BuiltInRows.h"
 
 namespace qv::StaticData {
@@ -11,7 +12,7 @@ std::shared_ptr<Table<Row>> Borrow(Table<Row>& table) {
 }
 
 template <class Row>
-void Replace(Table<Row>& live, const std::shared_ptr<Table<Row>>& received) {
+void Replace(Table<Row>& live, const std::shared_ptr<Table<Row>>& received, std::string_view name) {
     if (!received)
         return;
     // Readers walk the tables without testing each row, so a row that arrived absent is left out.
@@ -19,6 +20,8 @@ void Replace(Table<Row>& live, const std::shared_ptr<Table<Row>>& received) {
     for (const auto& [id, row] : *received) {
         if (row)
             replacement.Add(id, row);
+        else
+            Log::Warning("Table {}: row {} arrived absent and is left out", name, id);
     }
     live = std::move(replacement);
 }
@@ -41,10 +44,10 @@ Data::ReplicateTables Data::GetReplicationTables() {
 
 void Data::Replicate(const ReplicateTables& received) {
     const ReplicateTables live = GetReplicationTables();
-    Replace(*live.bullet, received.bullet);
-    Replace(*live.interactor, received.interactor);
-    Replace(*live.vehicle, received.vehicle);
-    Replace(*live.weapon, received.weapon);
+    Replace(*live.bullet, received.bullet, "bullet");
+    Replace(*live.interactor, received.interactor, "interactor");
+    Replace(*live.vehicle, received.vehicle, "vehicle");
+    Replace(*live.weapon, received.weapon, "weapon");
 }
 
 } // namespace qv::StaticData

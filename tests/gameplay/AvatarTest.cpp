@@ -101,6 +101,18 @@ TEST_F(AvatarTest, JumpsOnlyFromTheGroundAndReportsTenTimesASecondInTheAir) {
     EXPECT_NEAR(MyPosition().y, 0, 0.05f);
 }
 
+TEST_F(AvatarTest, AJumpPressedWhileDeadIsNotTakenOnRevival) {
+    Enter();
+    server.Kill(kPlayer);
+    Sync();
+    Hold("jump", 0.2);
+    server.ForgetRequests();
+    server.Spawn(kPlayer);
+    Play(0.5);
+    EXPECT_EQ(server.Count<Op::Cl2Sv_Jump>(), 0);
+    EXPECT_NEAR(MyPosition().y, 0, 0.1f);
+}
+
 TEST_F(AvatarTest, ClimbsWhatIsOnTheStairLayerAndIsStoppedByAWall) {
     Enter();
     SceneObject& block = AddBlock({0, 2, 13}, {4, 4, 20}).Object();
@@ -482,13 +494,13 @@ TEST_F(FlightTest, RidesJumpsGlidesAndLands) {
     Play(0.1);
     EXPECT_EQ(Me().Object().Parent(), &Rules().Object());
     EXPECT_TRUE(Me().m_parachute->IsActive());
-    EXPECT_LT(glm::distance(CameraObject().Position(), MyPosition()), 5);
 
     const vec3 start = MyPosition();
     EXPECT_THAT(start, IsAt({-36, 29, 0}, 2));
     PushStick({0, 1});
     Play(1);
     EXPECT_THAT(MyPosition() - start, IsAt({0, -0.45f * 9.81f, 12}, 0.1f));
+    EXPECT_LT(glm::distance(CameraObject().Position(), MyPosition()), 5);
     EXPECT_EQ(Me().View()->m_animator->CurrentState(), "Parachute");
 
     PushStick({});
@@ -506,6 +518,23 @@ TEST_F(FlightTest, AsksForTheJumpAtTheZonesEndAndNeverTakesItsPassengerAway) {
     EXPECT_FALSE(aircraft);
     EXPECT_EQ(Me().Object().Parent(), &Rules().Object());
 }
+
+/// By the way the player looks when leaving: ahead, to either side, back.
+class JumpViewTest : public FlightTest, public testing::WithParamInterface<float> {};
+
+TEST_P(JumpViewTest, TheCameraStaysOutOfTheAirframeAndComesCloseOnceClear) {
+    ASSERT_TRUE(PlayUntil([&] { return canvas->heard == "flight zone "; }));
+    Drag({GetParam(), 0});
+    const Renderer& hull = *aircraft->Object().FindChild("Airframe")->Get<Renderer>();
+    canvas->OnPressJumpFromAir();
+    for (double passed = 0; passed < 1.5; passed += kFrameTime) {
+        Play(kFrameTime);
+        ASSERT_FALSE(hull.WorldBounds().Contains(CameraObject().Position())) << "after " << passed << " s";
+    }
+    EXPECT_LT(glm::distance(CameraObject().Position(), MyPosition()), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Headings, JumpViewTest, testing::Values(0.0f, 90.0f, 180.0f, 270.0f));
 
 } // namespace
 } // namespace qv

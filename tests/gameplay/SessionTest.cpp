@@ -9,7 +9,9 @@
 #include "gameplay/battle/Game.h"
 #include "gameplay/rules/Modes.h"
 #include "gameplay/weapons/WeaponController.h"
+#include "gameplay/weapons/WeaponSlot.h"
 #include "netclient/lobby/AccountOperations.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Camera.h"
@@ -259,7 +261,11 @@ TEST_F(FactoryTest, AVehicleWithoutATemplateOfItsOwnIsTheFirstInItsSkin) {
     factory.m_tanks.emplace_back("Vehicle", [&](SceneObject& root) {
         Renderer& body = root.Add<MeshRenderer>();
         body.SetMaterials(skins);
-        root.Add<TankView>().m_bodyRenderer = body;
+        auto& view = root.Add<TankView>();
+        view.m_bodyRenderer = body;
+        view.m_body = root;
+        view.m_animator = root.Add<Animator>();
+        view.m_activeWeapon = root.Add<WeaponSlot>();
     });
     SceneObject& stand = SceneObject::Create("Stand");
     EXPECT_THAT(factory.InstanceTankView(2, stand)->m_bodyRenderer->Materials(), ElementsAre(skins[2]));

@@ -4,9 +4,13 @@
 #include "netclient/local/PeerLocalServer.h"
 #include "netclient/world/MatchObjects.h"
 #include "platform/services/Preferences.h"
+#include "platform/services/ReliableUdp.h"
 #include "staticdb/StaticDb.h"
 #include "support/ScriptedGameServer.h"
 #include "support/ScriptedLobby.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace qv::MMO::Client {
 namespace {
@@ -18,6 +22,18 @@ using testing::ElementsAre;
 
 constexpr int kPlayer = ScriptedGameServer::kPlayer;
 constexpr const char* kLateStatus = "error Unexpected StatusChanged! State:Disconnected STATUS:Disconnect";
+
+/// The reliable-UDP hosts' threads that run in this process.
+int NetworkThreads() {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        if (std::getline(comm, name) && name == platform::UdpHost::kThreadName)
+            ++count;
+    }
+    return count;
+}
 
 class BattleFlow : public BattleTest, public Reseption::IRcListener {
 public:
@@ -132,6 +148,25 @@ TEST_F(BattleFlow, TheDemoMatchEndsWithItsLastBot) {
             server.Kill(avatar->Id(), kPlayer);
     EXPECT_TRUE(Hears("place 1"));
     EXPECT_EQ(log.Errors(), "");
+}
+
+TEST_F(BattleFlow, AnEndedGameLetsItsNetworkThreadGoAndStaysTheInstance) {
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "lost" : "ended here");
+        ScriptedGameServer server;
+        ASSERT_NO_FATAL_FAILURE(Join<Peer>(server.Address()));
+        const int running = NetworkThreads();
+        heard.Take();
+        if (lost)
+            server.DropClient();
+        else
+            game->SetDisconnected(StatusCode::Disconnect);
+        EXPECT_TRUE(WaitUntil([&] { return NetworkThreads() == running - 1; }));
+        EXPECT_TRUE(heard.Heard(kLateStatus));
+        EXPECT_EQ(NetGame::Instance(), game.get());
+        Move::SendRequest(*game, 1, 0, {});
+        EXPECT_TRUE(heard.Heard("debug Invalid operation request! Move"));
+    }
 }
 
 TEST_F(BattleFlow, ALostConnectionIsReportedOnceEvenIfTheListenerReplacesTheGame) {

@@ -53,6 +53,40 @@ private:
     int m_order;
 };
 
+/// What content has to wire, of each kind that a component may require.
+class Wired : public Component {
+public:
+    Handle<SceneObject> m_target;
+    Template<> m_spawn;
+    std::function<void()> m_onDone;
+    Callback<int> m_onPick;
+    std::shared_ptr<const int> m_table;
+    std::vector<Handle<SceneObject>> m_marks;
+    Handle<SceneObject> m_badge; // may be left empty
+    QV_REQUIRED(m_target, m_spawn, m_onDone, m_onPick, m_table, m_marks)
+
+    std::function<void()> whenCreated;
+
+private:
+    void WhenCreated() override {
+        if (whenCreated)
+            whenCreated();
+    }
+};
+
+class WiredRow final : public Wired {
+public:
+    struct Row {
+        Handle<SceneObject> icon;
+        Handle<SceneObject> label;
+        QV_MEMBERS(icon, label)
+    };
+
+    Row m_row;
+    std::vector<Row> m_rows;
+    QV_REQUIRED_WITH_BASE(Wired, m_row, m_rows)
+};
+
 class SceneTest : public EngineTest {
 protected:
     void TearDown() override { engine.reset(); }
@@ -212,6 +246,77 @@ TEST_F(SceneTest, APrototypeGoesWithTheLastCopyOfItsTemplate) {
     Step();
     EXPECT_FALSE(prototype);
     EXPECT_TRUE(held.expired());
+}
+
+TEST_F(SceneTest, EachMissingBindingIsNamedOnceAsTheBuilderLeftIt) {
+    const auto wire = [](WiredRow& wired, SceneObject& root) {
+        wired.m_target = root;
+        wired.m_spawn = Template<>("Spark", [](SceneObject&) {});
+        wired.m_onDone = [] {};
+        wired.m_onPick = {&wired, [](int) {}};
+        wired.m_table = std::make_shared<int>();
+        wired.m_marks = {root};
+        wired.m_row = wired.m_rows.emplace_back(root, root);
+    };
+    const Template<WiredRow> complete("Complete", [&](SceneObject& root) {
+        wire(root.Add<WiredRow>(), root);
+        root.Get<WiredRow>()->whenCreated = [] {};
+    });
+    const Template<WiredRow> partial("Partial", [&](SceneObject& root) {
+        auto& wired = root.Add<WiredRow>();
+        wire(wired, root);
+        wired.m_spawn = {};
+        wired.m_marks.emplace_back();
+        wired.m_row.label = {};
+        wired.m_rows.push_back({root, {}});
+        // Too late: the builder is the one to set it.
+        wired.m_table = nullptr;
+        wired.whenCreated = [&wired] { wired.m_table = std::make_shared<int>(); };
+    });
+
+    complete.Instantiate();
+    complete.Prototype();
+    EXPECT_EQ(log.Errors(), "");
+    for (int copy = 0; copy < 2; ++copy)
+        partial.Instantiate();
+    partial.Prototype();
+    EXPECT_EQ(BindingCheck::Reported(), std::vector<std::string>({
+                                            "WiredRow: required binding m_spawn is not set",
+                                            "WiredRow: required binding m_table is not set",
+                                            "WiredRow: required binding m_marks is not set",
+                                            "WiredRow: required binding m_row.label is not set",
+                                            "WiredRow: required binding m_rows.label is not set",
+                                        }));
+    EXPECT_EQ(log.Count("required binding"), 5);
+
+    // Nothing wires what is made outside a builder, and a copy that failed to build never lives.
+    log.Clear();
+    SceneObject::Create("Loose").Add<Wired>().whenCreated = [] {};
+    EXPECT_THROW(Template<>("Broken",
+                            [](SceneObject& root) {
+                                root.Add<Wired>();
+                                throw Failure("no room");
+                            })
+                     .Instantiate(),
+                 Failure);
+    EXPECT_EQ(log.Errors(), "");
+}
+
+TEST_F(SceneTest, HeldTemplatesAreListedOnceWhileSomethingHoldsThem) {
+    const auto names = [] {
+        std::vector<std::string> held;
+        for (const AnyTemplate& found : AnyTemplate::Held())
+            held.push_back(found.Name());
+        return held;
+    };
+    const Template<> crate("Crate", [](SceneObject&) {});
+    const Template<> copy = crate;
+    std::optional<Template<>> barrel(std::in_place, "Barrel", [](SceneObject&) {});
+    for (int made = 0; made < 200; ++made)
+        Template<>("Passing", [](SceneObject&) {});
+    EXPECT_EQ(names(), std::vector<std::string>({"Crate", "Barrel"}));
+    barrel.reset();
+    EXPECT_EQ(names(), std::vector<std::string>({"Crate"}));
 }
 
 TEST_F(SceneTest, ASceneLoadKeepsOnlyWhatAskedToStay) {

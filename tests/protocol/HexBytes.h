@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
-#include <sstream>
+#include <cctype>
+#include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -13,11 +15,15 @@ inline std::string ToHex(ByteSpan bytes) {
     return fmt::format("{:02X}", fmt::join(bytes, " "));
 }
 
-inline Bytes FromHex(const std::string& hex) {
+/// Pairs of hexadecimal digits; blanks between them are ignored.
+inline Bytes FromHex(std::string_view hex) {
     Bytes bytes;
-    std::istringstream in(hex);
-    for (unsigned byte = 0; in >> std::hex >> byte;)
-        bytes.push_back(static_cast<uint8_t>(byte));
+    std::string digits;
+    for (const char c : hex)
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            digits += c;
+    for (size_t i = 0; i + 1 < digits.size(); i += 2)
+        bytes.push_back(static_cast<uint8_t>(std::stoul(digits.substr(i, 2), nullptr, 16)));
     return bytes;
 }
 

@@ -1,4 +1,5 @@
 #include "protocol/HexBytes.h"
+#include "protocol/RecordWalker.h"
 #include "protocol/events/AllEvents.h"
 #include "protocol/operations/AllOperations.h"
 
@@ -11,53 +12,6 @@ namespace {
 
 using namespace Events;
 using namespace Operations;
-
-/// Walks every value of a record and writes them down. With `fill`, it first gives each a value of its own.
-struct Walker {
-    template <class T>
-    void operator()(T& value) {
-        if constexpr (HasMembers<T>) {
-            ForEachMember(value, [this](std::string_view, auto& member) { (*this)(member); });
-        } else if constexpr (requires { value.ticks; }) {
-            (*this)(value.ticks);
-        } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
-            value = fill ? static_cast<T>(next += 37) : value;
-            seen += std::to_string(static_cast<double>(value)) + ' ';
-        }
-    }
-    void operator()(std::string& text) {
-        text = fill ? "текст" + std::to_string(++next) : text;
-        seen += text + ' ';
-    }
-    template <class T>
-    void operator()(std::optional<T>& value) {
-        if (fill)
-            value = T();
-        if (value)
-            (*this)(*value);
-    }
-    template <class T>
-    void operator()(std::vector<T>& list) {
-        list.resize(fill ? 2 : list.size());
-        for (T& element : list)
-            (*this)(element);
-    }
-    template <class K, class V>
-    void operator()(Dictionary<K, V>& dictionary) {
-        std::vector<std::pair<K, V>> entries(dictionary.begin(), dictionary.end());
-        entries.resize(fill ? 2 : entries.size());
-        dictionary = {};
-        for (auto& [key, value] : entries) {
-            (*this)(key);
-            (*this)(value);
-            dictionary.Add(key, value);
-        }
-    }
-
-    bool fill = false;
-    int next = 0;
-    std::string seen;
-};
 
 template <class T, class Decode>
 void ExpectRoundTrip(Decode decode) {

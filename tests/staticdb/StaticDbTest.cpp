@@ -4,6 +4,8 @@
 #include "staticdb/UpgradesInfo.h"
 #include "support/EngineTest.h"
 
+#include <gmock/gmock.h>
+
 #include <array>
 #include <set>
 
@@ -123,6 +125,7 @@ TEST_F(StaticDbTest, ReplicationReplacesOnlyTheTablesReceived) {
     received.vehicle = TableOfBlankRows<vehicle>({3, 1, 2});
     received.weapon = TableOfBlankRows<weapon>({14});
     received.weapon->Add(15, nullptr);
+    received.vehicle->Add(7, nullptr);
 
     db.Replicate(received);
 
@@ -132,6 +135,12 @@ TEST_F(StaticDbTest, ReplicationReplacesOnlyTheTablesReceived) {
     EXPECT_EQ(KeysOf(db.weapon), Ids{14});
     EXPECT_EQ(db.weapon[14], (*received.weapon)[14]);
     EXPECT_EQ(held->bullets_count->Value(), 30);
+    std::vector<std::string> warnings;
+    for (const LogEntry& entry : log.Entries())
+        if (entry.kind == LogKind::Warning)
+            warnings.push_back(entry.message);
+    EXPECT_THAT(warnings, testing::ElementsAre("Table vehicle: row 7 arrived absent and is left out",
+                                               "Table weapon: row 15 arrived absent and is left out"));
 }
 
 TEST_F(StaticDbTest, CatalogueListsEachTier) {

@@ -25,6 +25,8 @@ public:
 
     void Start() {
         m_endTime = Time::Now() + kMatchTime;
+        if (m_server.AvatarOf(m_server.kPlayer).slots[0].weaponId < 0)
+            m_server.GiveWeapon(m_server.kPlayer, 0, kRifle, 900);
         m_server.SetProperties(m_server.kPlayer, {{"kills", 0}});
         for (const auto& [id, home] : m_homes)
             m_server.Spawn(id);

@@ -126,6 +126,7 @@ void ScriptedGameServer::Enter(const Op::EnterToWorld::Request& request) {
     // Set while nobody is told: the player's first properties carry them.
     m_entered = m_playerKnowsItself = false;
     SetProperties(kPlayer, {{"parId", request.m_parachuteId}, {"hatId", request.m_hatId}});
+    onEntering.Raise();
     m_entered = true;
     for (const auto& [id, avatar] : m_avatars)
         AnnounceAvatar(id);
@@ -335,6 +336,8 @@ void ScriptedGameServer::StartFlight(vec3 from, vec3 to) {
 
 void ScriptedGameServer::SendResult(const Result& result) {
     Tell(PlayerGameResult(result.kills, result.golds, result.money, result.xp, result.place));
+    if (m_entered && HasClient())
+        onEarned.Raise(result.golds, result.money, result.xp);
 }
 
 void ScriptedGameServer::EndMatch(int winnerTeam, int golds, int xp) {
@@ -346,6 +349,8 @@ void ScriptedGameServer::EndMatch(int winnerTeam, int golds, int xp) {
         allXp[id] = xp;
     }
     Tell(GameEnd(winnerTeam, allGolds, kills, deaths, allXp, Dictionary<int, int>()));
+    if (m_entered && HasClient())
+        onEarned.Raise(golds, 0, xp);
 }
 
 void ScriptedGameServer::After(float seconds, std::function<void()> step) {

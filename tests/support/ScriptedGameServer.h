@@ -112,8 +112,13 @@ public:
 
     /// The id of the level's rules object.
     int rulesId = 1;
+    /// The player asks to enter: what is set now reaches it with its first properties.
+    Signal<> onEntering;
     /// The player has entered and has its properties.
     Signal<> onEntered;
+    /// What the client adds to its account from the player's result or its share of a match's end: golds, money,
+    /// experience.
+    Signal<int, int, int> onEarned;
     /// The victim, then the killer.
     Signal<int, int> onKilled;
     /// Where a shot of the player's has landed, and its power.

@@ -282,13 +282,17 @@ void ScriptedLobby::ScriptMatchmaking() {
     };
     On<Cl2Rc_GetGameServersList>([this](const auto&, auto& response) { response.m_servers = gameServers; });
     Accept<Cl2Rc_UpdateGameServersInfo>();
-    On<GameRequest>([this](const auto&, auto&) { SendToGame(levelName); });
+    On<GameRequest>([this](const auto& request, auto&) {
+        account.selectedVehicle = request.m_iVehicleId;
+        SendToGame(levelName);
+    });
     On<Cl2Rc_GetOpenGameRooms>(
         [this](const auto&, auto& response) { response.m_rooms.emplace(rooms.begin(), rooms.end()); });
     On<Cl2Rc_CreateCustomGame>([this](const auto& request, auto& response) {
         response.m_success = Take(account.money, kCustomGameFee);
         if (!response.m_success)
             return;
+        account.selectedVehicle = request.m_vehicleId;
         response.m_gameGuid = "own-room";
         SendToGame(request.m_map.value_or(levelName));
     });

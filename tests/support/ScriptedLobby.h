@@ -46,6 +46,7 @@ public:
         MMO::Common::EAccountType type = MMO::Common::EAccountType::eNORMAL;
         int chatBanMinutes = 0;
         int vipSeconds = 0;
+        /// Set by each game request and custom game.
         int selectedVehicle = 0;
         /// -1 for none.
         int clanId = kClanId;

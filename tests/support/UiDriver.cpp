@@ -23,11 +23,6 @@ std::string PathOf(const SceneObject* object) {
     return object->Parent() ? PathOf(object->Parent()) + "/" + object->Name() : object->Name();
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    const vec2 shared = glm::min(a.max, b.max) - glm::max(a.min, b.min);
-    return shared.x > 0 && shared.y > 0;
-}
-
 std::vector<Label*> LabelsInView() {
     std::vector<Label*> labels;
     Canvas::VisitAll([&](WidgetPart& part, const WidgetContext& context) {
@@ -84,6 +79,11 @@ bool IsReachable(SceneObject& target) {
 }
 
 } // namespace
+
+bool Overlap(const Rect& a, const Rect& b) {
+    const vec2 shared = glm::min(a.max, b.max) - glm::max(a.min, b.min);
+    return shared.x > 0 && shared.y > 0;
+}
 
 SceneObject* UiDriver::Find(std::string_view query) const {
     const std::vector<SceneObject*> matches = VisibleMatches(query);

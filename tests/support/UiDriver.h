@@ -6,6 +6,9 @@
 
 namespace qv {
 
+/// Whether two rectangles share some area; touching edges do not count.
+bool Overlap(const Rect& a, const Rect& b);
+
 /// Operates the interface as a player does, through injected pointers and keys, and steps the engine as it goes.
 ///
 /// A query is the name of a visible widget or the whole text of a visible label. "Shop/Buy" is the "Buy" somewhere

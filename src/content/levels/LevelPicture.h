@@ -10,6 +10,7 @@ namespace qv::content {
 class LevelPicture : public Component {
 public:
     TexturePtr texture;
+    QV_REQUIRED(texture)
     /// The square of world x and z that the picture covers.
     Rect area;
 };

@@ -11,6 +11,7 @@ public:
     void CheckShadows();
 
     Handle<SceneObject> m_projector;
+    QV_REQUIRED(m_projector)
 
 private:
     void WhenStarted() override;

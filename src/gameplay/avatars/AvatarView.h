@@ -22,6 +22,7 @@ public:
     /// What the aim and the weapons' rays can hit.
     LayerMask m_weaponsRayMode = 0;
     Handle<Utils::SoundLooper> m_moveSounds;
+    QV_REQUIRED_WITH_BASE(ItemView, m_moveSounds)
 
 protected:
     static constexpr std::size_t kSlotCount = Net::Items::AvatarItem::kSlotCount;

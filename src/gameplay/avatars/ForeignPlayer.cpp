@@ -88,6 +88,7 @@ void ForeignPlayer::EachFrame() {
     }
     UpdateMoveSound();
     const bool gliding = m_movement.InParachuteMode();
+    // The opposite of the local player's rule, on purpose: a remote avatar under its canopy is airborne.
     m_animController.SetGrounded(m_movement.IsGrounded() && !gliding);
     m_animController.UpdateSpeed(gliding ? 0 : glm::length(m_movement.CurrSpeed()));
 

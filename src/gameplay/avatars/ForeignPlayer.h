@@ -35,6 +35,7 @@ public:
 
     Handle<SceneObject> m_lableAnchore;
     Template<AvatarLabel> m_lablePref;
+    QV_REQUIRED_WITH_BASE(LevelObjects::AvatarView, m_lableAnchore, m_lablePref)
 
 private:
     BaseVehicleMovement& Movement() override { return m_movement; }

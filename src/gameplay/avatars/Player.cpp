@@ -80,10 +80,11 @@ void Player::EachFrame() {
     const Camera* camera = ActiveCamera();
     if (!m_view || !camera)
         return;
-    if (State() == EItemStates::Hide)
+    // Cleared while dead too, or a press made then would be taken on revival.
+    if (State() != EItemStates::Idle) {
         ClearButtons();
-    if (State() != EItemStates::Idle)
         return;
+    }
 
     const Intent intent = TakeIntent();
     Move(intent, *camera);
@@ -125,6 +126,8 @@ void Player::Move(const Intent& intent, const Camera& camera) {
     if (!gliding)
         UpdateMoveSound();
     m_animController.UpdateSpeed(gliding ? 0 : glm::length(m_movement.CurrSpeed()));
+    // Gliding counts as grounded for the local avatar, and as airborne for a remote one (ForeignPlayer): the two
+    // rules differ on purpose.
     m_animController.SetGrounded(gliding || m_movement.IsGrounded());
 }
 

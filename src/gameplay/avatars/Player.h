@@ -46,6 +46,7 @@ public:
     Handle<Utils::SoundLooper> m_painSounds;
     Handle<Utils::SoundLooper> m_jumpSounds;
     Handle<Utils::SoundLooper> m_reloadSounds;
+    QV_REQUIRED_WITH_BASE(AvatarView, m_painSounds, m_jumpSounds, m_reloadSounds)
     Signal<> onChangeActiveWeapon;
 
 private:

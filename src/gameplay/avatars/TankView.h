@@ -37,6 +37,7 @@ public:
     /// Its materials are the skins, by vehicle id.
     Handle<Renderer> m_bodyRenderer;
     Handle<Animator> m_animator;
+    // A model has the mount points, bones and hats of its own build, any of which may be none.
     std::vector<Handle<WeaponSlot>> m_weaponSlots;
     /// Each pitches with the aim, about its own y axis.
     std::vector<Handle<SceneObject>> m_aimBones;
@@ -45,6 +46,7 @@ public:
     /// What the first-person view hides.
     std::vector<Handle<SceneObject>> m_bodyView;
     std::vector<Handle<HatView>> m_defaultHats;
+    QV_REQUIRED(m_body, m_bodyRenderer, m_animator, m_activeWeapon)
 
 private:
     void ShowHeadPieces(bool shown);
@@ -61,6 +63,7 @@ public:
     Template<> m_legLandingEffectPref;
     Handle<SceneObject> m_Leg_R;
     Handle<SceneObject> m_Leg_L;
+    QV_REQUIRED(m_legLandingEffectPref, m_Leg_R, m_Leg_L)
 
 private:
     void WhenStarted() override;

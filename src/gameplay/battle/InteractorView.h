@@ -31,6 +31,7 @@ private:
     int m_instanceId = 0;
 };
 
+// Nothing reads the fields of these, so content may leave them empty.
 class InteractorJump : public InteractorView {
 public:
     Handle<Core::Weapon::WeaponView> m_module;

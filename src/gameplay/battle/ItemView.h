@@ -55,6 +55,7 @@ public:
     /// The view of a bullet that this avatar fired has appeared.
     virtual void OnCastBullet(const Net::Items::Bullet&) {}
 
+    /// Optional; shown in parachute mode.
     Handle<SceneObject> m_parachute;
     Signal<> onAttachItem;
     Signal<> onDetachItem;

@@ -11,6 +11,7 @@ public:
     const StaticData::weapon& Record() const;
 
     Handle<SceneObject> m_pivot;
+    QV_REQUIRED_WITH_BASE(ItemView, m_pivot)
 
 private:
     void OnAttachItem() override;

@@ -8,6 +8,7 @@ namespace qv {
 class Actor : public Component {
 public:
     Handle<Hex::Grid> m_greed;
+    QV_REQUIRED(m_greed)
     /// Units a second.
     float m_fSpeed = 1;
 

@@ -18,6 +18,7 @@ public:
     /// An unknown name is logged as an error and gives an empty template.
     Template<> GetByName(std::string_view strName) const;
 
+    // A palette may leave any of its groups empty.
     std::vector<Template<>> m_terrain;
     std::vector<Template<>> m_wall;
     std::vector<Template<>> m_canyon;

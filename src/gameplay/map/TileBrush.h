@@ -55,6 +55,7 @@ public:
     std::vector<std::string> Neighbors;
     ETileState State = ETileState::NONE;
     Handle<SceneObject> m_currView;
+    QV_REQUIRED(m_hole, m_straight, m_cross, m_crossT, m_fill, m_end, m_turn)
 
 protected:
     virtual void FlipView(const Template<>& piece, ETileState state);

@@ -6,6 +6,7 @@
 #include "gameplay/battle/Game.h"
 #include "gameplay/rules/GameRules.h"
 #include "platform/core/Time.h"
+#include "platform/graphics/Renderer.h"
 #include "platform/physics/Collider.h"
 
 namespace qv {
@@ -15,6 +16,8 @@ namespace {
 const vec3 kFlightCameraOffset{0, 0, 50};
 constexpr float kPropellerSpeed = 1000;
 constexpr float kDepartureTime = 20;
+/// Keeps the near plane off the hull.
+constexpr float kCameraClearance = 1;
 
 bool IsJumpZone(const Collider& collider) {
     return collider.Object().Layer() == Layers::kJumpZone;
@@ -44,6 +47,8 @@ void Aircraft::EachFrame() {
         engine->SetLocalRotation(AroundAxis(Time::Now() * kPropellerSpeed, kForward));
     if (m_canJump && m_passenger && m_passenger->State() == EItemStates::Idle)
         Jump();
+    if (m_playerJump)
+        GiveCameraBack(false);
 }
 
 void Aircraft::WhenTriggerEntered(Collider& other) {
@@ -68,14 +73,27 @@ void Aircraft::Jump() {
     SceneObject& player = m_passenger->Object();
     player.SetParent(m_playerParent.Get(), SceneObject::Keep::World);
     player.SetPosition(m_playerPos->Position());
-    if (Camera3d* camera = m_passenger->Camera3d(); camera && camera->Offset() == kFlightCameraOffset)
-        camera->SetOffset(m_cameraOffset);
     m_passenger->SetParachuteMode(true);
+}
+
+// At its usual distance the follow camera would sit inside the airframe while the passenger is still by the seat, and
+// the hull would fill the screen; it keeps its far flight position until the passenger has fallen clear.
+void Aircraft::GiveCameraBack(bool now) {
+    Camera3d* camera = m_passenger ? m_passenger->Camera3d() : nullptr;
+    if (!camera || camera->Offset() != kFlightCameraOffset)
+        return;
+    const vec3 pivot = m_passenger->Object().Position();
+    const float reach =
+        std::abs(m_cameraOffset.x) + std::abs(m_cameraOffset.y) + glm::length(m_cameraOffset) + kCameraClearance;
+    const auto near = [&](const Renderer* part) { return part->WorldBounds().Grown(reach).Contains(pivot); };
+    if (now || std::ranges::none_of(Object().GetAllInChildren<Renderer>(), near))
+        camera->SetOffset(m_cameraOffset);
 }
 
 // A passenger that the server has not let out by now would otherwise be destroyed with the aircraft.
 void Aircraft::Depart() {
     Jump();
+    GiveCameraBack(true);
     Object().Destroy();
 }
 

@@ -17,12 +17,15 @@ public:
     float m_speed = 0;
     /// Propellers, spun about their z axes.
     std::vector<Handle<SceneObject>> m_engines;
+    QV_REQUIRED(m_playerPos, m_engines)
 
 private:
     void EachFrame() override;
     void WhenTriggerEntered(Collider& other) override;
     void WhenTriggerLeft(Collider& other) override;
     void Jump();
+    /// Restores the passenger's own camera offset once the passenger is clear of the airframe, or at once.
+    void GiveCameraBack(bool now);
     void Depart();
 
     Handle<LevelObjects::Player> m_passenger;

@@ -22,6 +22,8 @@ public:
     virtual void OnCangePlayerTeam(LevelObjects::Player& pl, int iNewTeam);
     void OnPlayerDamageInfo(Net::Item* caster, int chunk, int damage) const;
 
+    // Each is optional: a level may have no HUD, no grid map and no tiles.
+    /// The grid map, on the levels that have one.
     Handle<TeamMap> m_miniMap;
     Handle<BattleCanvas> m_canvas;
     /// The widget under which the labels over team mates go.

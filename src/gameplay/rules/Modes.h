@@ -31,6 +31,7 @@ public:
     void OnGameRulerEvent(int iEventId, const Hashtable& param) override;
 
     Template<Aircraft> m_aircraftPref;
+    QV_REQUIRED_WITH_BASE(GameRules, m_aircraftPref)
 
 private:
     void Init() override;
@@ -46,6 +47,7 @@ public:
     Handle<Image> m_redFlagHpView;
     Handle<Image> m_blueFlagHpView;
     Handle<SoundSource> m_audioBaseAttaked;
+    QV_REQUIRED_WITH_BASE(GameRules, m_redFlag, m_blueFlag, m_redFlagHpView, m_blueFlagHpView, m_audioBaseAttaked)
 
 private:
     void OnUpdate() override;
@@ -62,6 +64,7 @@ public:
     Handle<SceneObject> m_uiLableParant;
     Handle<SceneObject> m_dominationPointsParentInUi;
     Template<CapturePointMarker> m_dominationPointsPref;
+    QV_REQUIRED_WITH_BASE(GameRules, m_uiLableParant, m_dominationPointsParentInUi, m_dominationPointsPref)
 };
 
 } // namespace Rules

@@ -24,6 +24,7 @@ public:
     Handle<ParticleEmitter> m_trailEffect;
     /// A solid body, which goes at the explosion; may be absent.
     Handle<SceneObject> m_model;
+    /// A plain slug has neither of these.
     Template<> m_explosionEffect;
     /// Shown as well where it hits an avatar.
     Template<> m_hitExplosionEffect;

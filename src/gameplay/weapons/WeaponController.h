@@ -91,6 +91,7 @@ public:
     /// Passes 1 when the charge is over.
     float ShootDelayProgress() const { return m_inFire && ShootDelay() != 0 ? FireTime() / ShootDelay() : 0; }
 
+    // The effects and the targeting are optional: each weapon kind has those that it shows.
     Template<WeaponViewEffect> m_fireEffect;
     /// Shown while it charges.
     Template<ParticleEmitter> m_shootDelayEffectPref;
@@ -114,6 +115,7 @@ public:
     int m_attackPointIndex = -1;
     Handle<SoundSource> m_equippedSoundSource;
     std::shared_ptr<const AudioEvent> m_equippedSound;
+    QV_REQUIRED(m_viewPref, m_icon, m_equippedSoundSource, m_equippedSound)
 
 private:
     void EachFrame() override;

@@ -24,6 +24,7 @@ public:
     ESlotType m_type = ESlotType::AUTO1;
     /// Whether a weapon in this slot shows its model.
     bool m_visual = false;
+    /// Optional; a view that has no point of its own goes on the slot's object.
     std::vector<Handle<SceneObject>> m_attachPoints;
 };
 

@@ -28,9 +28,11 @@ public:
     float m_animationPower = 0;
     /// MOVE_BACK: seconds of one swing. ROTATE and SAW: degrees a second. HIDE: seconds hidden.
     float m_animationTime = 0;
-    /// What turns (for SAW, its first child), hides, or holds the emitters.
+    /// What turns (for SAW, its first child), hides, or holds the emitters; empty for the other kinds.
     Handle<SceneObject> m_animationElement;
+    /// Optional; mirrored for a weapon held on the right.
     Handle<SceneObject> m_reflectModel;
+    QV_REQUIRED(m_bulletSpawnPoint)
     /// How it lies in the level.
     vec3 m_spawnElerAngles;
     /// Shots start at `m_spawnPointOffset` from the avatar instead of at the muzzle.

@@ -29,6 +29,7 @@ public:
     void CreareGroundEffect(const RayHit& hit) const;
     void CreareHitEffect(int chankId, const RayHit& hit) const;
 
+    // Each weapon has the parts of these that it shows; any may be left empty.
     std::vector<Handle<ParticleEmitter>> m_particles;
     Handle<Utils::SoundLooper> m_sound;
     /// Tracers.

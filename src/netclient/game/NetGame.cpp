@@ -17,6 +17,18 @@ namespace {
 constexpr int kNoPing = 9999;
 
 RunLocal<std::shared_ptr<NetGame>> s_instance;
+
+/// One level deeper for as long as it lives.
+class Nesting {
+public:
+    explicit Nesting(int& depth) : m_depth(++depth) {}
+    ~Nesting() { --m_depth; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+private:
+    int& m_depth;
+};
 } // namespace
 
 std::shared_ptr<NetGame> NetGame::Create(IGameListener& listener, NetSettings settings) {
@@ -49,7 +61,7 @@ void NetGame::OnUpdate() {
     if (!m_peer)
         return;
     const auto keepAlive = shared_from_this();
-    m_peer->Service();
+    ServicePeer();
     m_state->OnUpdate();
 }
 
@@ -90,8 +102,16 @@ void NetGame::CloseConnection(const std::string& logLine) {
 }
 
 void NetGame::ServicePeer() {
-    if (m_peer)
+    if (!m_peer)
+        return;
+    {
+        const Nesting nesting(m_servicing);
         m_peer->Service();
+    }
+    // An ended game is never connected again, so its network thread and socket go now, once what the transport
+    // had to report about the end has been delivered. The peer itself stays, and refuses every request.
+    if (m_servicing == 0 && State() == GameState::Disconnected)
+        m_peer->Stop();
 }
 
 bool NetGame::RequestOperation(Common::EType eType, std::shared_ptr<Common::IOperationHandler> handler,

@@ -120,6 +120,8 @@ private:
     Client::WorldData m_worldData;
     Handle<World::Scene> m_scene;
     World::IPoolObjectsFactory* m_poolObjectsFactory = nullptr;
+    /// How deep the servicing of the peer is nested: a disconnection reported there runs SetDisconnected inside it.
+    int m_servicing = 0;
 };
 
 } // namespace qv::MMO::Client

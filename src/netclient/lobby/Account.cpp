@@ -98,12 +98,13 @@ bool Account::IsVip() const {
     return (m_clanInfo && m_clanInfo->m_vipClan) || VipEndSecondsTime() > 0;
 }
 
+// A row bought in this session holds 0 in its null id cells, and a table may well have a row 0.
 bool Account::IsHaveWeapon(int weaponId) const {
-    return std::ranges::any_of(m_items, [&](const OwnedItem& row) { return row->weapon_id->Value() == weaponId; });
+    return FindOwnedItem(m_items, &StaticData::item::weapon_id, weaponId) != nullptr;
 }
 
 bool Account::IsHaveCustomItem(int customId) const {
-    return std::ranges::any_of(m_items, [&](const OwnedItem& row) { return row->custom_item_id->Value() == customId; });
+    return FindOwnedItem(m_items, &StaticData::item::custom_item_id, customId) != nullptr;
 }
 
 void Account::RemoveFriend(int id) {

@@ -13,6 +13,7 @@ public:
 
     /// Carries an Animator with the state "airdrop". Each drop leaves one copy behind.
     Template<> m_dropViewPref;
+    QV_REQUIRED_WITH_BASE(SceneObjectWrapper, m_dropViewPref)
 
     void HandleEvent(int eventId, const Hashtable& parameters) override;
 
@@ -27,6 +28,7 @@ public:
     QV_SCENE_OBJECT(BigRoket, targetObject)
 
     Template<> explosionEffect;
+    QV_REQUIRED_WITH_BASE(SceneObjectWrapper, targetObject, explosionEffect)
 
 private:
     // Not at its start: a rocket that waits switched off may be launched and stopped before it has one.
@@ -60,9 +62,11 @@ public:
     // Pooled effects.
     Template<> m_damageEffect;
     Template<> m_destroyEffect;
-    /// The ruin that stands in while the object is switched off.
+    /// Optional: the ruin that stands in while the object is switched off.
     Template<> m_replaceObject;
+    /// Only for the FRAMES mode.
     std::vector<Handle<SceneObject>> m_hpFrames;
+    QV_REQUIRED_WITH_BASE(SceneObjectWrapper, m_damageEffect, m_destroyEffect)
 
     void HandleEvent(int eventId, const Hashtable& parameters) override;
 

@@ -27,6 +27,7 @@ public:
     bool m_autoPickUp = false;
     /// Shown while there is a pick-up.
     Handle<SceneObject> m_view;
+    QV_REQUIRED_WITH_BASE(Client::World::Objects::SceneObjectWrapper, m_view)
     /// The new `bonusId`; raised only when there is a view.
     Signal<int> onChangeBonus;
 
@@ -56,6 +57,8 @@ public:
     Handle<SceneObject> m_enamyPoint;
     /// Shown during a capture.
     Handle<SceneObject> m_captureState;
+    QV_REQUIRED_WITH_BASE(Client::World::Objects::SceneObjectWrapper, m_initPoint, m_frendPoint, m_enamyPoint,
+                          m_captureState)
     std::string m_name;
     Signal<float> onChangeCaptureProgress;
     Signal<int> onChangeTeam;
@@ -86,8 +89,10 @@ public:
     float targetCenterY = 0;
     QV_SCENE_OBJECT(GameZone, radius, centerX, centerY, speed, startDelay, targetRadius, targetCenterX, targetCenterY)
 
+    // The views are optional, as the zone's rules go on without them.
     /// The ring along the border.
     Handle<ParticleEmitter> m_view;
+    /// Nothing reads it.
     Handle<ParticleEmitter> m_targetView;
     /// The ground's material, which draws the dead zone from "_DeadZoneParams".
     std::shared_ptr<Material> m_sceneMaterial;

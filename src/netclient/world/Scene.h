@@ -40,6 +40,7 @@ public:
     void FromSerialize(const Common::World::SceneSerializeWrapper& wrapper) override;
 
     Handle<Rules::SceneRules> m_rules;
+    QV_REQUIRED(m_rules)
 
 private:
     void WhenStarted() override;

@@ -51,6 +51,7 @@ public:
     mat4 WorldToBox() const;
 
     MaterialPtr material;
+    QV_REQUIRED(material)
     /// Half the side of the box.
     float size = 1;
     float nearClip = 0;

@@ -75,6 +75,13 @@ void Component::Refresh() {
     }
 }
 
+void Component::CheckBindingsOnce() {
+    if (std::exchange(m_bindingsChecked, true))
+        return;
+    BindingCheck check(*this);
+    Guarded([&] { CheckBindings(check); });
+}
+
 void Component::Retire() {
     m_retired = true;
     Refresh();

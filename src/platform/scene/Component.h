@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Signal.h"
+#include "platform/scene/Bindings.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/SceneObject.h"
 
@@ -75,6 +76,8 @@ protected:
     virtual void WhenQuitting() {}
     /// Components with a lower number get each per-frame callback earlier.
     virtual int CallOrder() const { return 0; }
+    /// Reports the required fields that are not set; QV_REQUIRED writes it.
+    virtual void CheckBindings(BindingCheck& /*check*/) const {}
 
 private:
     friend class SceneObject;
@@ -101,6 +104,8 @@ private:
     /// Makes whichever of the creation, enable and disable callbacks are due.
     void Refresh();
     void Retire();
+    /// Once, when the builder that made it has finished.
+    void CheckBindingsOnce();
 
     SceneObject* m_object = nullptr;
     std::array<int, kTickCount> m_tickSlots{kUnlisted, kUnlisted, kUnlisted};
@@ -110,6 +115,7 @@ private:
     bool m_started = false;
     bool m_retired = false;
     bool m_hasRoutines = false;
+    bool m_bindingsChecked = false;
 };
 
 } // namespace platform

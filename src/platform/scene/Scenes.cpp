@@ -12,7 +12,7 @@ namespace {
 
 struct SceneList {
     std::map<std::string, std::function<void()>, std::less<>> builders;
-    std::string first;
+    std::vector<std::string> order;
     std::string current;
     std::optional<std::string> pending;
     Signal<> unloaded;
@@ -24,13 +24,17 @@ RunLocal<SceneList> s_scenes;
 } // namespace
 
 void Scenes::Register(std::string name, std::function<void()> build) {
-    if (s_scenes->builders.empty())
-        s_scenes->first = name;
+    if (!IsRegistered(name))
+        s_scenes->order.push_back(name);
     s_scenes->builders[std::move(name)] = std::move(build);
 }
 
 bool Scenes::IsRegistered(std::string_view name) {
     return s_scenes->builders.contains(name);
+}
+
+std::vector<std::string> Scenes::Names() {
+    return s_scenes->order;
 }
 
 bool Scenes::Load(std::string_view name) {
@@ -43,7 +47,8 @@ bool Scenes::Load(std::string_view name) {
 }
 
 bool Scenes::LoadFirst() {
-    return Load(s_scenes->first);
+    const std::vector<std::string>& order = s_scenes->order;
+    return Load(order.empty() ? std::string_view() : order.front());
 }
 
 const std::string& Scenes::CurrentName() {

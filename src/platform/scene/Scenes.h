@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -14,6 +15,8 @@ class Scenes {
 public:
     static void Register(std::string name, std::function<void()> build);
     static bool IsRegistered(std::string_view name);
+    /// In the order registered.
+    static std::vector<std::string> Names();
 
     /// An unknown name is logged as an error and answers false.
     static bool Load(std::string_view name);

@@ -1,6 +1,9 @@
 #include "platform/scene/Template.h"
 
+#include "platform/core/RunLocal.h"
 #include "platform/scene/World.h"
+
+#include <algorithm>
 
 namespace platform {
 
@@ -19,8 +22,39 @@ struct AnyTemplate::Shared {
     Handle<SceneObject> prototype;
 };
 
+namespace {
+
+/// Weak, so that a template goes with its last copy.
+struct MadeTemplates {
+    std::vector<std::weak_ptr<void>> list;
+    std::size_t sweepAt = 64;
+};
+
+RunLocal<MadeTemplates> s_made;
+
+} // namespace
+
 AnyTemplate::AnyTemplate(std::string name, Builder build)
-    : m_shared(std::make_shared<Shared>(std::move(name), std::move(build))) {}
+    : m_shared(std::make_shared<Shared>(std::move(name), std::move(build))) {
+    MadeTemplates& made = *s_made;
+    // Templates made on the fly come and go: forget the gone ones whenever the list has doubled.
+    if (made.list.size() >= made.sweepAt) {
+        std::erase_if(made.list, [](const auto& entry) { return entry.expired(); });
+        made.sweepAt = std::max<std::size_t>(64, 2 * made.list.size());
+    }
+    made.list.push_back(m_shared);
+}
+
+std::vector<AnyTemplate> AnyTemplate::Held() {
+    std::vector<AnyTemplate> held;
+    for (const auto& entry : s_made->list) {
+        AnyTemplate found;
+        found.m_shared = std::static_pointer_cast<Shared>(entry.lock());
+        if (found)
+            held.push_back(std::move(found));
+    }
+    return held;
+}
 
 const std::string& AnyTemplate::Name() const {
     return Checked().name;

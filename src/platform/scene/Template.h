@@ -27,6 +27,9 @@ public:
     /// One copy that never becomes active, built on first use, for reading the template's fields.
     SceneObject& PrototypeObject() const;
 
+    /// Every template made in this run of the engine that something still holds, oldest first; copies count once.
+    static std::vector<AnyTemplate> Held();
+
 protected:
     [[noreturn]] void ThrowMissingComponent() const;
 

@@ -188,9 +188,14 @@ void World::Refresh(Component& component) {
 void World::EndBuild() {
     if (--m_buildDepth > 0)
         return;
-    for (const Handle<Component>& built : std::exchange(m_awaitingBuild, {}))
-        if (built)
-            built->Refresh();
+    const std::vector<Handle<Component>> built = std::exchange(m_awaitingBuild, {});
+    // As the builder left them, before any creation callback has had a chance to fill something in.
+    for (const Handle<Component>& component : built)
+        if (component && !component->Object().IsDoomed())
+            component->CheckBindingsOnce();
+    for (const Handle<Component>& component : built)
+        if (component)
+            component->Refresh();
 }
 
 void World::Enlist(Component& component) {

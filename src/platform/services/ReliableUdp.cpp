@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <netdb.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -446,6 +447,8 @@ struct UdpHost::State : std::enable_shared_from_this<State> {
     }
 
     void Run(Socket& socket) const {
+        // So that a debugger, and a test that counts them, can tell the network threads from the others.
+        pthread_setname_np(pthread_self(), kThreadName);
         while (!mailbox->stopped) {
             socket.Step();
             while (const auto event = mailbox->options.immediateEvents ? mailbox->Take(0) : std::nullopt)

@@ -77,6 +77,9 @@ struct UdpHandlers {
 /// either then calls Poll() regularly. One thread owns the host; it is started once and not again after Stop().
 class UdpHost {
 public:
+    /// The name of every host's network thread.
+    static constexpr const char* kThreadName = "udp-host";
+
     UdpHost(const UdpOptions& options, UdpHandlers handlers);
     ~UdpHost();
     UdpHost(const UdpHost&) = delete;

@@ -86,6 +86,7 @@ public:
 
     /// The knob; its parent is the track.
     Handle<Widget> handle;
+    QV_REQUIRED_WITH_BASE(Control, handle)
     Signal<float> onChanged;
 
 protected:

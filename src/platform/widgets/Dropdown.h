@@ -32,6 +32,7 @@ public:
     Template<ScrollView> listTemplate;
     /// A row with a label; it is on for the selected option.
     Template<Toggle> optionTemplate;
+    QV_REQUIRED_WITH_BASE(Control, caption, listTemplate, optionTemplate)
     Signal<int> onChanged;
 
 protected:

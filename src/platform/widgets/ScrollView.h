@@ -25,6 +25,7 @@ public:
     bool CatchesPointers() const override { return true; }
 
     Handle<Widget> content;
+    QV_REQUIRED_WITH_BASE(WidgetPart, content)
     bool horizontal = false;
     bool hasInertia = true;
 

@@ -25,6 +25,7 @@ public:
     Handle<SceneObject> placeholder;
     /// A child of the label, anchored to its left side.
     Handle<Widget> caret;
+    QV_REQUIRED_WITH_BASE(Control, label, caret)
     size_t characterLimit = 1000;
     /// Shows dots, for passwords.
     bool concealed = false;

@@ -153,6 +153,12 @@ constexpr EnPlexaKnownType KindOf() {
     return Kind::Unknown;
 }
 
+/// Whatever the encoding does not know is taken for a record, and a record that lists nothing has no bytes: so a
+/// number of a kind that has no form, or a record without its list, would go out empty without a word.
+template <class T>
+constexpr bool kHasMemberList = HasMembers<T> || std::tuple_size_v<decltype(ReflectionHelper::kProperties<T>)> > 0 ||
+                                std::derived_from<T, PlexaRecord> || std::is_empty_v<T>;
+
 template <class Declared>
 constexpr PlexaMemberInfo Classify() {
     using T = ReflectionHelper::UnNullify<Declared>;
@@ -160,6 +166,12 @@ constexpr PlexaMemberInfo Classify() {
     constexpr Kind kKind = KindOf<T>();
     constexpr bool kComposite = kKind == Kind::Unknown;
     constexpr bool kList = kComposite && ReflectionHelper::Collection<T>;
+    static_assert(!kComposite || !std::is_arithmetic_v<T>,
+                  "The encoding has no form for this number type: use a fixed-width integer, bool, char16_t, float or "
+                  "double");
+    static_assert(!kComposite || std::is_arithmetic_v<T> || kList || ReflectionHelper::KeyedCollection<T> ||
+                      kHasMemberList<T>,
+                  "A record that is encoded needs QV_MEMBERS beside its fields");
 
     PlexaMemberInfo info;
     info.KnownType = kKind;

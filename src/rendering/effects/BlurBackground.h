@@ -18,6 +18,7 @@ public:
     Handle<Image> m_target;
     /// The dialog's content.
     Handle<CanvasGroup> m_childrens;
+    QV_REQUIRED(m_childrens)
     int iterations = 3;
     /// How much farther apart the taps of each pass lie, in pixels.
     float blurSpread = 0.2f;

@@ -35,6 +35,7 @@ class AnimationHide : public Component {
 public:
     float m_fTime = 0;
     Handle<SceneObject> m_content;
+    QV_REQUIRED(m_content)
 
 private:
     void WhenStarted() override;

@@ -12,6 +12,7 @@ public:
     static constexpr std::size_t kMostParticles = 64;
 
     Handle<ParticleEmitter> m_particlesSystem;
+    QV_REQUIRED(m_particlesSystem)
     /// Degrees added to the yaw.
     float m_addYrotation = 0;
 
@@ -24,6 +25,7 @@ private:
 class PlaySoundOnParticleDeath : public Component {
 public:
     Handle<ParticleEmitter> m_particles;
+    QV_REQUIRED(m_particles)
 
 private:
     void WhenStarted() override;
@@ -38,6 +40,7 @@ private:
 class Snapshot : public Component {
 public:
     Handle<ParticleEmitter> m_particles;
+    QV_REQUIRED(m_particles)
     float m_lifeTime = 0;
 
 private:

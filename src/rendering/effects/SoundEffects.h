@@ -47,6 +47,7 @@ public:
 
     Handle<SoundSource> m_player;
     SoundClipPtr m_sound;
+    QV_REQUIRED(m_player, m_sound)
     LayerMask m_collisionMask = 0;
 };
 

@@ -9,6 +9,7 @@ namespace qv {
 class CameraShadows : public Component {
 public:
     Handle<ShadowCollector> defaultShadowCollector;
+    QV_REQUIRED(defaultShadowCollector)
 
     /// Null while inactive.
     const ShadowController* Controller() const { return _shadowController.get(); }
@@ -35,6 +36,7 @@ class ShadowDirector : public Component {
 public:
     /// Its levels are overwritten.
     Handle<ShadowCollector> collector;
+    QV_REQUIRED(collector)
     ShadowCollector::LOD best;
     ShadowCollector::LOD good;
 

@@ -2,6 +2,8 @@
 
 #include "platform/graphics/Camera.h"
 
+#include <optional>
+
 namespace qv {
 
 /// A shadow area's prepared top-down picture (white is lit) and where it lies. The place is taken once, at creation,

@@ -62,6 +62,17 @@ TEST_F(LobbyPurchases, EachKindOfPurchaseAddsItsRowAndTakesTheLobbysBalances) {
     EXPECT_EQ(rc.Items().size(), 3u);
 }
 
+TEST_F(LobbyPurchases, TheEmptyCellsOfABoughtRowOwnNothing) {
+    lobby.account.items.clear();
+    SignIn();
+    Ask<Cl2Rc_TryBuyWeapon>(34);
+    Ask<TryBuyVehicle>(5, "", "", "");
+    Ask<Cl2Rc_TryBuyCustomItem>(33);
+    for (const int id : {0, 5})
+        EXPECT_FALSE(rc.IsHaveWeapon(id) || rc.IsHaveCustomItem(id)) << id;
+    EXPECT_TRUE(rc.IsHaveWeapon(34) && rc.IsHaveCustomItem(33));
+}
+
 TEST_F(LobbyPurchases, ARefusedPurchaseChangesNothing) {
     SignIn();
     const OwnedItems before = rc.Items();

@@ -3,6 +3,7 @@
 #include "gameplay/battle/Game.h"
 #include "gameplay/weapons/WeaponView.h"
 #include "netclient/game/GameOperations.h"
+#include "platform/core/Text.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Camera.h"
 #include "staticdb/StaticDb.h"
@@ -20,6 +21,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 using testing::StartsWith;
 
 class GarageTest : public StoreTest {
@@ -57,6 +59,16 @@ TEST_F(GarageTest, ArrowsWrapRoundAndSkipDisabledOutfits) {
     ui.Press("GaragePage/Back");
     EXPECT_EQ(Preview(), "Vehicle 0");
     EXPECT_TRUE(ui.Shows("Start"));
+}
+
+// The outfit rows' names are labels for the designers, in no language of the game.
+TEST_F(GarageTest, OutfitsAreShownWithoutTheirDesignLabels) {
+    OpenGarage();
+    for (const char* query : {"Next", "Item39", "Previous", "Previous"}) {
+        ui.Press(query);
+        const std::string label = StaticDb::Instance().vehicle[The<GarageView>().BrowsedId()]->name->Value();
+        EXPECT_THAT(ui.Texts(), Not(Contains(text::Replaced(label, "_", " ")))) << label;
+    }
 }
 
 TEST_F(GarageTest, OwnedAndFreeItemsCanBeChosenAndEachPageOpensOnItsChoice) {

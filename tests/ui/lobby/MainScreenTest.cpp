@@ -1,6 +1,8 @@
 #include "gameplay/avatars/TankView.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Screen.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Renderer.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/Preferences.h"
 #include "platform/services/RemoteSettings.h"
@@ -8,6 +10,7 @@
 #include "platform/widgets/Pointers.h"
 #include "support/GameTest.h"
 #include "ui/lobby/common/LobbyClient.h"
+#include "ui/lobby/garage/GarageView.h"
 #include "ui/lobby/main/SelectCharacterScreen.h"
 
 #include <gmock/gmock.h>
@@ -78,8 +81,50 @@ TEST_F(MainScreenTest, TheNameAndTheCharacterAreShortcuts) {
     ui.Press("EditName");
     ui.Press("RenameDialog/Cancel");
     ui.Press("MainPage/Character");
-    EXPECT_TRUE(Main().m_garage->IsActive());
+    EXPECT_TRUE(Main().m_garagePage->IsActive());
     EXPECT_FALSE(ui.Shows("StartControls/Start"));
+}
+
+TEST_F(MainScreenTest, EachSwitchOpensOnePageAndTheSocialPageClosesWithAnyChange) {
+    using Page = SelectCharacterScreen::Page;
+    StartOnline();
+    const SelectCharacterScreen& main = Main();
+    const std::pair<Page, Handle<SceneObject>> pages[] = {
+        {Page::MAIN, main.m_mainPage},       {Page::GARAGE, main.m_garagePage},
+        {Page::ARSENAL, main.m_arsenal},     {Page::CUSTOMIZE, main.m_customizePage},
+        {Page::WEAPONS, main.m_weaponsPage}, {Page::CUP_GAME, main.m_cupGamePage},
+    };
+    // What a player presses, with the page that is open and whether the social page is shown afterwards.
+    const struct {
+        const char* press;
+        Page open;
+        bool social;
+    } walk[] = {
+        {"Menu/Garage", Page::GARAGE, false},      {"GaragePage/Customize", Page::CUSTOMIZE, false},
+        {"CustomizePage/Back", Page::MAIN, false}, {"MainPage/Character", Page::GARAGE, false},
+        {"GaragePage/Back", Page::MAIN, false},    {"Menu/Weapons", Page::WEAPONS, false},
+        {"WeaponsPage/Back", Page::MAIN, false},   {"Menu/Arsenal", Page::ARSENAL, false},
+        {"ArsenalPage/Back", Page::MAIN, false},   {"Menu/CupGame", Page::CUP_GAME, false},
+        {"CupGamePage/Back", Page::MAIN, false},   {"SocialBar/Chat", Page::MAIN, true},
+        {"Social/Back", Page::MAIN, false},        {"SocialBar/Friends", Page::MAIN, true},
+    };
+    for (const auto& step : walk) {
+        SCOPED_TRACE(step.press);
+        ui.Press(step.press);
+        Settle();
+        EXPECT_EQ(main.OpenPage(), step.open);
+        for (const auto& [page, object] : pages)
+            EXPECT_EQ(object->IsActive(), page == step.open) << object->Name();
+        EXPECT_EQ(main.m_socialDlg->IsActive(), step.social);
+    }
+
+    // As a promotion does, over the social page.
+    Main().OnOpenGarageAndSelectVehicle(5);
+    Settle();
+    EXPECT_EQ(main.OpenPage(), Page::GARAGE);
+    EXPECT_FALSE(main.m_socialDlg->IsActive());
+    EXPECT_EQ(main.m_garage->BrowsedId(), 5);
+    EXPECT_EQ(log.Errors(), "");
 }
 
 TEST_F(MainScreenTest, ALeaderStartsOnceEveryMemberIsReady) {
@@ -97,6 +142,46 @@ TEST_F(MainScreenTest, ALeaderStartsOnceEveryMemberIsReady) {
     ASSERT_TRUE(WaitForScene("Lobby"));
     EXPECT_EQ(EGroupAction(lobby.Last<Cl2Rc_GroupAction>().m_action), EGroupAction::eSTART_LOBBY);
     EXPECT_THAT(analytics->events, testing::Contains(testing::StartsWith("start_group_game")));
+}
+
+TEST_F(MainScreenTest, TheGroupPanelCoversNeitherTheHeadNorAControl) {
+    lobby.BeginUpgrade(0, MMO::Common::EUpgradeType::eENGINE, 800);
+    lobby.GiveCustomItem(77);
+    StartOnline();
+    for (const char* query : {"Garage", "HatsTab", "Item77", "Select", "GaragePage/Back"})
+        ui.Press(query);
+    lobby.FormGroup({ScriptedLobby::kAccountId, ScriptedLobby::kOnlineFriend});
+    ASSERT_TRUE(WaitFor("Group/LeaveGroup"));
+    Advance(1.5);
+
+    const auto rectOf = [&](std::string_view query) { return Widget::Of(*ui.Find(query)).ScreenRect(); };
+    // The top hat and the head under it, a little wider all round.
+    const auto headOnScreen = [] {
+        const TankView& model = *Main().m_currSelectedTankView;
+        Bounds head = model.Object().FindChild("Hat 77")->Get<Renderer>()->WorldBounds();
+        head.Include(model.GetWeaponSlot(ESlotType::ARMOR_HEAD)->Object().Position());
+        head = head.Grown(0.25f);
+        Rect box{vec2(std::numeric_limits<float>::max()), vec2(std::numeric_limits<float>::lowest())};
+        for (int corner = 0; corner < 8; ++corner) {
+            const vec3 point{corner & 1 ? head.max.x : head.min.x, corner & 2 ? head.max.y : head.min.y,
+                             corner & 4 ? head.max.z : head.min.z};
+            const vec2 onScreen = Camera::Main()->WorldToScreenPoint(point);
+            box = {glm::min(box.min, onScreen), glm::max(box.max, onScreen)};
+        }
+        return box;
+    };
+    for (const ivec2& size : {ivec2(1024, 768), ivec2(1280, 720), ivec2(2340, 1080), ivec2(2520, 1080)}) {
+        Screen::SetSize(size);
+        Step(2);
+        const Rect panel = rectOf("Group");
+        EXPECT_FALSE(Overlap(panel, headOnScreen())) << "at width " << size.x;
+        for (const char* other :
+             {"Header", "Menu", "SocialBar", "Tray", "CustomGame", "StartControls", "UpgradeStatus"})
+            EXPECT_FALSE(Overlap(panel, rectOf(other))) << other << " at width " << size.x;
+    }
+    Review("main-group");
+    Shot("main-group-tall", {1024, 768});
+    Shot("main-group-wide", {2340, 1080});
 }
 
 TEST_F(MainScreenTest, AMemberTogglesReadinessAndLosesItOnEveryReturn) {

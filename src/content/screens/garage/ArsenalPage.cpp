@@ -135,7 +135,7 @@ void AddArsenalPage(const MainScreen& main) {
     AddMenuEntry(main, "Arsenal", Glyph::Wrench, title)
         .OnClick(main.screen.Get(), &SelectCharacterScreen::OnPressArsenal);
     const UiPage page = AddStagePage(main, "ArsenalPage", title);
-    LeadBack(main, page.back, page);
+    LeadBack(main, page.back);
     main.screen->m_arsenal = page.root;
 
     auto& arsenal = page.root.Add<ArsenalView>();

@@ -136,8 +136,11 @@ void AddCupGame(const MainScreen& main) {
             stand->SetActive(!shown);
         });
     };
-    AddMenuEntry(main, "CupGame", Glyph::Dice, title).Hides(main.mainPage).Shows(page.root).OnClick(showTable(true));
-    LeadBack(main, page.back.OnClick(showTable(false)), page);
+    screen->m_cupGamePage = page.root;
+    AddMenuEntry(main, "CupGame", Glyph::Dice, title)
+        .OnClick(screen, [screen] { screen->Show(SelectCharacterScreen::Page::CUP_GAME); })
+        .OnClick(showTable(true));
+    LeadBack(main, page.back.OnClick(showTable(false)));
 
     const vec2 size{360, 72};
     const auto buy = Translated(page.body.Button("Buy", Glyph::Dice, "Buy and shuffle", Look::Positive),
@@ -152,7 +155,7 @@ void AddCupGame(const MainScreen& main) {
 
     const auto play = Translated(page.body.Button("Play", Glyph::Check, "Put it on", Look::Primary), "Надеть", "Załóż");
     play.At(Anchor::Bottom, {}, size).OnClick(&game, [&game, screen] { screen->SetSelectedVehicle(game.VehicleId()); });
-    LeadBack(main, play.OnClick(showTable(false)), page);
+    LeadBack(main, play.OnClick(showTable(false)));
     game.m_playBtn = play;
 }
 

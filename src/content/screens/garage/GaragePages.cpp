@@ -37,8 +37,8 @@ UiPage AddStagePage(const MainScreen& main, std::string name, const Translations
     return page;
 }
 
-void LeadBack(const MainScreen& main, const Ui<Button>& button, const UiPage& page) {
-    button.Hides(page.root).OnClick(main.screen.Get(), &SelectCharacterScreen::OnPressBack);
+void LeadBack(const MainScreen& main, const Ui<Button>& button) {
+    button.OnClick(main.screen.Get(), &SelectCharacterScreen::OnPressBack);
 }
 
 Ui<Button> AddMenuEntry(const MainScreen& main, std::string name, Glyph glyph, const Translations& text) {

@@ -20,8 +20,8 @@ void AddGiftBox(const MainScreen& main);
 
 /// A hidden page over the stage, with the wallet in its header. Its back button is not bound yet.
 UiPage AddStagePage(const MainScreen& main, std::string name, const Translations& title);
-/// Makes the button close the page and return to the main page.
-void LeadBack(const MainScreen& main, const Ui<Button>& button, const UiPage& page);
+/// Makes the button return to the main page, which closes whatever page is open.
+void LeadBack(const MainScreen& main, const Ui<Button>& button);
 /// A button in the main page's menu.
 Ui<Button> AddMenuEntry(const MainScreen& main, std::string name, Glyph glyph, const Translations& text);
 

@@ -82,9 +82,6 @@ void AddSkinList(const UiNode& parent, GarageView& garage) {
         if (row->enable->Value() != 0)
             AddItemTile(list, garage, EPage::SKINS, int(id), OutfitIcon(int(id)), row->is_hard_price->Value());
     AddStepArrows(page, {&garage, &GarageView::OnPressBack}, {&garage, &GarageView::OnPressNext});
-    const auto plate = page.Card("NamePlate", theme::kPanel, 22)
-                           .At(Anchor::Bottom, {0, kChoiceButtonSize.y + 8}, {kChoiceButtonSize.x, 44});
-    garage.m_vehicleName = plate.Text("VehicleName", {}, TextStyle::Heading).Fill({16, 0}).Align(Anchor::Centre);
     garage.m_skinPage = page;
 }
 
@@ -157,7 +154,7 @@ ChangeColor& AddColorPicker(const UiNode& column, std::string name, const Transl
 
 UiPage AddCustomizePage(const MainScreen& main) {
     const UiPage page = AddStagePage(main, "CustomizePage", {"Customise", "Свой стиль", "Personalizacja"});
-    LeadBack(main, page.back, page);
+    LeadBack(main, page.back);
     AddTurnArea(main, page);
     auto& customize = page.root.Add<Customize>();
     customize.m_owner = main.screen;
@@ -189,8 +186,8 @@ void AddOutfitPages(const MainScreen& main) {
     garage.m_root = screen;
     garage.m_camera = main.stage.camera;
     garage.m_charPlace = main.stage.stand;
-    screen->m_garage = screen->m_garagePage = page.root;
-    screen->m_showVehicle = {&garage, &GarageView::ShowVehicle};
+    screen->m_garagePage = page.root;
+    screen->m_garage = garage;
     AddParachuteOnShow(main.stage, garage);
     AddGarageTabs(page.body, garage);
     AddSkinList(page.body, garage);
@@ -200,8 +197,8 @@ void AddOutfitPages(const MainScreen& main) {
 
     Translated(page.body.Button("Customize", Glyph::Edit, "Customise"), "Свой стиль", "Personalizuj")
         .At(Anchor::BottomLeft, {}, {kTabsWidth, 64})
-        .OnClick(screen, &SelectCharacterScreen::OnOpenCastomize)
-        .Shows(AddCustomizePage(main).root);
+        .OnClick(screen, &SelectCharacterScreen::OnOpenCastomize);
+    screen->m_customizePage = AddCustomizePage(main).root;
 }
 
 } // namespace qv::content

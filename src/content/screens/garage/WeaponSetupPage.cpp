@@ -134,9 +134,9 @@ void AddWeaponSetupPage(const MainScreen& main) {
     const Translations title{"Weapons", "Оружие", "Broń"};
     const UiPage page = AddStagePage(main, "WeaponsPage", title);
     AddMenuEntry(main, "Weapons", Glyph::Gun, title)
-        .OnClick(main.screen.Get(), &SelectCharacterScreen::OnPressOpenBuyWeapons)
-        .Shows(page.root);
-    LeadBack(main, page.back, page);
+        .OnClick(main.screen.Get(), &SelectCharacterScreen::OnPressOpenBuyWeapons);
+    main.screen->m_weaponsPage = page.root;
+    LeadBack(main, page.back);
 
     auto& setup = page.root.Add<SetupWeapons>();
     setup.m_selectCharScreen = main.screen;

@@ -106,7 +106,7 @@ Ui<> AddNoChatHint(const UiNode& panel) {
 
 } // namespace
 
-Ui<> AddSocialPage(const UiNode& parent) {
+UiPage AddSocialPage(const UiNode& parent) {
     const UiPage page = parent.Page("Social", "SOCIAL.HEADER");
     Localized(page.title);
     auto& social = page.root.Hidden().Add<SocialDlg>();
@@ -127,7 +127,7 @@ Ui<> AddSocialPage(const UiNode& parent) {
     Localized(page.corner.Button("FindFriend", Glyph::Search, "SOCIAL.FIND_FRIEND"))
         .Width(320)
         .Shows(AddFriendSearch(page.root));
-    return page.root;
+    return page;
 }
 
 } // namespace qv::content

@@ -9,6 +9,9 @@
 namespace qv::content {
 namespace {
 
+// A row for the title and the leave button, and one for the four slots.
+constexpr float kGroupPanelHeight = 8 + 52 + 6 + 52 + 8;
+
 UserInfoDlg& AddPlayerCard(const UiNode& parent) {
     const UiDialog dialog = parent.Dialog("PlayerCard", "Player", {520, 340});
     Translated(dialog.title, "Игрок", "Gracz");
@@ -123,16 +126,18 @@ void AddRequestPopUps(const UiNode& parent) {
 }
 
 Ui<> AddGroupPanel(const UiNode& parent) {
-    const Ui<> place = parent.Group("GroupPlace");
-    const auto root = place.Fader("Group").At(Anchor::Top, {}, {604, 68});
-    const auto row = root.Card("Face", theme::kPanel, 14).Row("Slots", 6).Padding(8);
-    Localized(row.Text("Title", "LABLE.GROUP", TextStyle::Caption)).Width(66).Align(Anchor::Centre);
+    const Ui<> place = parent.Group("GroupPlace").Height(kGroupPanelHeight);
+    const auto root = place.Fader("Group").Fill();
+    const auto face = root.Card("Face", theme::kPanel, 14).Column("Rows", 6).Padding(8);
+    const auto head = face.Row("Head", 6).Height(52).Padding({10, 0, 0, 0});
+    Localized(head.Text("Title", "LABLE.GROUP", TextStyle::Caption)).Flex();
 
     auto& group = root.Add<GroupDlg>();
     group.m_fade = AddFade(root);
+    head.IconButton("LeaveGroup", Glyph::Exit, Look::Danger).Size(52, 52).OnClick(&group, &GroupDlg::OnPressExitGroup);
+    const auto row = face.Row("Slots", 6).Height(52);
     for (Handle<GroupSlot>& slot : group.m_arSlots)
         slot = AddGroupSlot(row);
-    row.IconButton("LeaveGroup", Glyph::Exit, Look::Danger).Size(52, 52).OnClick(&group, &GroupDlg::OnPressExitGroup);
     return place;
 }
 

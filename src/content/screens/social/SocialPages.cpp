@@ -34,11 +34,12 @@ Ui<Button> AddFriendsButton(const UiNode& bar, const UiNode& page) {
 
 void AddSocialPages(const MainScreen& main) {
     SelectCharacterScreen* screen = main.screen.Get();
-    const Ui<> social = AddSocialPage(main.pages);
-    screen->m_social = screen->m_socialDlg = social;
+    const UiPage social = AddSocialPage(main.pages);
+    screen->m_socialDlg = social.root;
+    screen->m_social = social.root;
+    social.back.OnClick(screen, &SelectCharacterScreen::OnPressBackSocialBtn);
     screen->m_chatButton = AddChatButton(main.socialBar).OnClick(screen, &SelectCharacterScreen::OnPressShowSocialBtn);
-    AddFriendsButton(main.socialBar, social).OnClick(screen, &SelectCharacterScreen::OnPressOpenFb);
-    Ui<Button>(*social.Object().FindChild("Back")).OnClick(screen, &SelectCharacterScreen::OnPressBackSocialBtn);
+    AddFriendsButton(main.socialBar, social.root).OnClick(screen, &SelectCharacterScreen::OnPressOpenFb);
 
     screen->m_clansDlg = AddClansPage(main.pages);
     Translated(main.MenuButton("Clans", Glyph::Clan, "Clans"), "Кланы", "Klany")
@@ -47,17 +48,17 @@ void AddSocialPages(const MainScreen& main) {
         .Shows(AddTopPlayersDialog(main.dialogs));
     main.profile.Shows(AddProfileDialog(main.dialogs, *screen));
 
-    // Between the menu and the sidebar.
-    AddGroupPanel(main.mainPage).Top(68, {300, theme::kHeaderHeight + 16, 376, 0});
+    // At the top of the sidebar, by the start controls, where it hides neither the character's head nor its hat.
+    AddGroupPanel(main.sidebar);
     AddRequestPopUps(main.popups);
 }
 
 void AddSocialPages(const MatchmakingScreen& search) {
-    const Ui<> social = AddSocialPage(search.dialogs);
-    search.lobby->m_socialDlg = social;
+    const UiPage social = AddSocialPage(search.dialogs);
+    search.lobby->m_socialDlg = social.root;
     search.lobby->m_chatButton =
         AddChatButton(search.socialBar).OnClick(search.lobby.Get(), &Lobby::OnPressOpenSocialDlg);
-    AddFriendsButton(search.socialBar, social);
+    AddFriendsButton(search.socialBar, social.root);
 }
 
 } // namespace qv::content

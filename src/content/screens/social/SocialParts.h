@@ -16,8 +16,8 @@ void AddChatBody(const UiNode& area, ChatPanel& chat);
 /// The menu on a sender's name, and the ban dialog behind it.
 void AddChatDialogs(const UiNode& parent, ChatView& chat);
 
-/// Channels and friends beside the chat.
-Ui<> AddSocialPage(const UiNode& parent);
+/// Channels and friends beside the chat. Its back button closes it, and may be bound to more.
+UiPage AddSocialPage(const UiNode& parent);
 Ui<> AddFriendSearch(const UiNode& parent);
 void AddRequestPopUps(const UiNode& parent);
 Ui<> AddGroupPanel(const UiNode& parent);

@@ -15,6 +15,7 @@ public:
     /// Holds the EmojiItemViews.
     Handle<SceneObject> m_dialogView;
     Handle<Image> m_btnImage;
+    QV_REQUIRED(m_dialogView, m_btnImage)
     Color m_openBtnColor;
     Color m_closeBtnColor;
     Color m_lockBtnColor;
@@ -35,7 +36,9 @@ public:
     /// The tag by which the other players look the picture up.
     std::string m_name;
     Handle<Image> m_emoji;
+    /// Set by the dialog when it fills its list.
     Handle<EmojiDlg> Owner;
+    QV_REQUIRED(m_emoji)
 
 private:
     void WhenStarted() override;

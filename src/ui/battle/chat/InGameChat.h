@@ -37,6 +37,7 @@ public:
     void OnChatButtonClick() { m_chat->SetActive(!m_chat->IsActive()); }
     void OnChatMessageResponce(const SChatMessage& message);
 
+    /// The pop-up area: one object with `m_tempMessagesContent` under two names. This one shows it, that one fills it.
     Handle<SceneObject> m_tempMessagesGO;
     /// Holds the pop-ups, the newest first.
     Handle<SceneObject> m_tempMessagesContent;
@@ -44,6 +45,7 @@ public:
     Handle<SceneObject> m_chat;
     Handle<SceneObject> m_chatButton;
     Handle<InGameChatView> m_chatView;
+    QV_REQUIRED(m_tempMessagesGO, m_tempMessagesContent, m_tempMessagePrefab, m_chat, m_chatButton, m_chatView)
 
 private:
     void WhenStarted() override;

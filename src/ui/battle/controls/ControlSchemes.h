@@ -15,6 +15,7 @@ public:
     std::vector<Handle<Button>> m_arButtons;
     /// Moved onto the chosen button.
     Handle<SceneObject> m_selector;
+    QV_REQUIRED(m_arButtons, m_selector)
 
 private:
     void WhenStarted() override { UpdateControls(); }

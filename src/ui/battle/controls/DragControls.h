@@ -22,6 +22,7 @@ public:
     void OnPointerUp(const PointerEvent& event) override;
 
     Handle<SceneObject> m_rotateTarget;
+    QV_REQUIRED(m_rotateTarget)
 
 private:
     void EachFrame() override;

@@ -21,6 +21,7 @@ public:
 
     /// The knob, a child of the stick.
     Handle<Image> m_stick;
+    QV_REQUIRED_WITH_BASE(Button, m_stick)
     std::string m_name;
     /// A returning stick gives a vector of length 1 at most, and zero once it is let go. The other kind keeps its knob
     /// on the rim, gives a vector as long as the rim's radius, and keeps it.
@@ -66,6 +67,7 @@ public:
     bool m_bTapControll = false;
     /// Optional; active in edit mode only.
     Handle<SceneObject> m_editView;
+    QV_REQUIRED_WITH_BASE(Button, m_joystick)
 
 private:
     void WhenStarted() override;

@@ -23,6 +23,7 @@ public:
     Template<> m_optionsDlgPref;
     /// The parent of the options dialog.
     Handle<SceneObject> m_owner;
+    QV_REQUIRED(m_optionsDlgPref, m_owner)
 
 private:
     Handle<Battle::BattleUi> m_battleUi;
@@ -35,6 +36,7 @@ public:
     void ShowTimer(int count);
 
     Handle<Label> m_text;
+    QV_REQUIRED(m_text)
 
 private:
     Routine CountDown(int count);
@@ -47,6 +49,7 @@ public:
 
     Handle<Widget> m_bg;
     Handle<SceneObject> m_messages;
+    QV_REQUIRED(m_bg, m_messages)
 
 private:
     void EachFrame() override;

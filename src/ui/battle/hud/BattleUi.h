@@ -67,6 +67,10 @@ public:
     Handle<SceneObject> m_damageViewCanvas;
     Template<HitText> m_hitPrefab;
     Handle<GroupDeathUI> m_groupDeathUI;
+    QV_REQUIRED_WITH_BASE(BattleCanvas, m_finalDlgPref, m_battleMenu, m_textPing, m_roundTime, m_aliveCount,
+                          m_killsCount, m_gameControlls, m_airControlls, m_map, m_inGameGui, m_blood, m_attackButton,
+                          m_reticle, m_sniperReticle, m_bloodTarget, m_connectionLostDlg, m_autoAttackDisable,
+                          m_autoAttackEnable, m_damageViewCanvas, m_hitPrefab, m_groupDeathUI)
 
 private:
     void WhenStarted() override;

@@ -20,6 +20,7 @@ public:
     Handle<Image> m_icon;
     /// Optional.
     Handle<Label> m_name;
+    QV_REQUIRED(m_icon)
 
 private:
     Handle<LevelObjects::Weapon> m_weapon;
@@ -29,6 +30,7 @@ private:
 class ActivePickUpView : public Component {
 public:
     std::vector<Handle<ActivePickUpViewSlot>> m_slots;
+    QV_REQUIRED(m_slots)
 
 private:
     void EachFrame() override;

@@ -17,6 +17,7 @@ public:
     float m_minScaterSize = 25;
     float m_maxScaterSize = 100;
     Handle<Image> m_shootDelay;
+    QV_REQUIRED(m_reticle, m_shootDelay)
 
 private:
     void EachFrame() override;
@@ -30,6 +31,7 @@ public:
     void SetText(vec3 pos, const std::string& text);
 
     Handle<Utils::UiAnim::TextEffectsPlayer> m_damage;
+    QV_REQUIRED(m_damage)
     /// The largest offset, as a share of the screen's width.
     float m_randomShiftPos = 0.05f;
 

@@ -25,6 +25,7 @@ public:
     Handle<SceneObject> m_dropWeapon;
     /// Optional; active while the slot's weapon is in hand.
     Handle<SceneObject> m_inHandMark;
+    QV_REQUIRED(m_bulletsCount, m_icon, m_cooldown, m_canvasGroup)
     /// Whether the slot's weapon may fire.
     bool m_isEnable = true;
 
@@ -48,6 +49,7 @@ private:
 class LocalPLayerActiveSlotView : public Component {
 public:
     Handle<Image> m_icon;
+    QV_REQUIRED(m_icon)
 
 private:
     void EachFrame() override;
@@ -56,6 +58,7 @@ private:
 class LocalPlayerHpBar : public Component {
 public:
     Handle<Image> m_progress;
+    QV_REQUIRED(m_progress)
 
 private:
     void WhenStarted() override { m_progress->SetFillAmount(1); }
@@ -66,6 +69,7 @@ private:
 class SniperAutoAttackIndicator : public Component {
 public:
     Handle<Image> m_progress;
+    QV_REQUIRED(m_progress)
 
 private:
     void EachFrame() override;

@@ -26,6 +26,7 @@ public:
     Handle<Label> m_pointName;
     Handle<Image> m_bg;
     Handle<Image> m_progress;
+    QV_REQUIRED_WITH_BASE(CapturePointMarker, m_arrow, m_pointName, m_bg, m_progress)
 
 private:
     void WhenStarted() override;

@@ -29,6 +29,7 @@ public:
     Color m_enamyColor;
     Handle<Image> m_emojiCloud;
     Handle<Image> m_emojiView;
+    QV_REQUIRED_WITH_BASE(AvatarLabel, m_name, m_content, m_hpProgress, m_OldHpProgress, m_emojiCloud, m_emojiView)
 
 private:
     void LateFrame() override;

@@ -26,6 +26,7 @@ public:
     /// The circle that the zone shrinks to and its present one, both in the picture's space.
     Handle<Widget> m_safeZone;
     Handle<Widget> m_deathZone;
+    QV_REQUIRED(m_view, m_safeZone, m_deathZone)
     bool m_bigMapMode = false;
 
 private:

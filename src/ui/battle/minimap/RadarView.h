@@ -21,6 +21,7 @@ public:
     Template<Widget> m_enamyPref;
     /// Its pivot is the local player.
     Handle<SceneObject> m_elementsRoot;
+    QV_REQUIRED(m_friendPref, m_enamyPref, m_elementsRoot)
     /// What kRange measures on the radar.
     float m_size = 100;
 

@@ -60,6 +60,7 @@ public:
     /// By ETileType.
     std::array<Template<Widget>, 8> m_arPrefabs;
     std::vector<Handle<SceneObject>> m_layers;
+    QV_REQUIRED_WITH_BASE(TeamMap, m_layers)
     /// From one cell to the next, in the layers' units.
     int m_iCellSize = 10;
 
@@ -80,6 +81,7 @@ public:
     Handle<SceneObject> m_own;
     Handle<SceneObject> m_friend;
     Handle<SceneObject> m_enemy;
+    QV_REQUIRED(m_own, m_friend, m_enemy)
 
 private:
     void WhenStarted() override;

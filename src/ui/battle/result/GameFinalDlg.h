@@ -26,6 +26,8 @@ public:
     Handle<Label> m_addXp;
     /// Shown while a rewarded ad is ready.
     Handle<SceneObject> m_rewardedAdsBonus;
+    QV_REQUIRED(m_playerName, m_message, m_rank, m_rankBig, m_kills, m_addGolds, m_addMoney, m_addXp,
+                m_rewardedAdsBonus)
 
 private:
     void EachFrame() override { OfferBonusIfReady(); }

@@ -24,6 +24,8 @@ public:
     Handle<SceneObject> m_view;
     Handle<SceneObject> m_rewardBtn;
     Handle<SceneObject> m_rewardAdsBtn;
+    QV_REQUIRED(m_rewardMoney, m_rewardSilver, m_rewardXp, m_bonusMoney, m_bonusSilver, m_bonusXp, m_bonusFrame, m_view,
+                m_rewardBtn, m_rewardAdsBtn)
 
 private:
     void WhenStarted() override;

@@ -8,6 +8,7 @@ namespace qv {
 class KillListElement : public Component {
 public:
     Handle<Label> m_target;
+    QV_REQUIRED(m_target)
 };
 
 /// The kill feed: a short-lived row for each kill, as the last child of its own object.
@@ -16,6 +17,7 @@ public:
     void OnKill(const std::string& killer, const std::string& target);
 
     Template<KillListElement> m_cellPref;
+    QV_REQUIRED(m_cellPref)
 
 private:
     void WhenStarted() override;

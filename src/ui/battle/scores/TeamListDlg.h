@@ -14,6 +14,7 @@ public:
     Handle<Label> m_deaths;
     /// Shown on the local player's line.
     Handle<SceneObject> m_ownMark;
+    QV_REQUIRED(m_name, m_kills, m_deaths, m_ownMark)
 };
 
 /// The scoreboard: the players known here with their kills and deaths, best first, kept current while it is shown.
@@ -29,6 +30,7 @@ public:
     /// Shown only when the rules report an enemy team.
     Handle<SceneObject> m_enamyTeam;
     Template<TeamListRow> m_rowPref;
+    QV_REQUIRED(m_group, m_myTeamList, m_enamyTeamList, m_enamyTeam, m_rowPref)
 
 private:
     void WhenEnabled() override { StartRoutine(KeepCurrent()); }

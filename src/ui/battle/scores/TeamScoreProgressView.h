@@ -14,6 +14,7 @@ public:
     bool m_isFriend = false;
     Handle<Image> m_progress;
     Handle<Label> m_cout;
+    QV_REQUIRED(m_progress, m_cout)
 
 private:
     void WhenStarted() override;

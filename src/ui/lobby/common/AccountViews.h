@@ -35,6 +35,7 @@ private:
 class ShowIfVip final : public Component {
 public:
     Handle<SceneObject> m_object;
+    QV_REQUIRED(m_object)
     bool m_reverce = false;
 
 private:

@@ -14,6 +14,7 @@ namespace qv::UI {
 class AnimateBtn final : public Component {
 public:
     SpritePtr m_animSprite;
+    QV_REQUIRED(m_animSprite)
 
 private:
     void WhenEnabled() override;
@@ -28,6 +29,7 @@ public:
     void OnPressPrev() { Turn(-1); }
 
     std::vector<Handle<SceneObject>> m_arSlides;
+    QV_REQUIRED(m_arSlides)
     int m_iCurrSlide = 0;
 
 private:
@@ -42,7 +44,7 @@ public:
     void OnPointerEnter(const PointerEvent& event) override;
     void OnPointerExit(const PointerEvent& event) override;
 
-    /// Holds the click sound, for a listener to play.
+    /// Holds the click sound, for a listener to play. It makes its own when content gives none.
     Handle<SoundSource> m_audio;
 
 protected:

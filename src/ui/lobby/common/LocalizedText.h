@@ -58,6 +58,7 @@ public:
     /// What the button shows for each language.
     std::vector<LanguageContentView> m_arLanguages;
     Handle<SceneObject> m_selectDlg;
+    QV_REQUIRED(m_selectDlg)
 
 private:
     void WhenEnabled() override;

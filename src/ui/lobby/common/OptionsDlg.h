@@ -39,6 +39,7 @@ public:
     Handle<Label> m_sensText;
     /// The options page, hidden while the controls page is open.
     Handle<SceneObject> m_optionsDlg;
+    QV_REQUIRED(m_renderQualityList, m_soundList, m_autoAttackList, m_maxDistList, m_sens, m_sensText, m_optionsDlg)
 
 private:
     void WhenStarted() override;
@@ -50,6 +51,7 @@ public:
     void OnPress();
 
     Template<OptionsDlg> m_options;
+    QV_REQUIRED(m_options)
 
 private:
     void WhenStarted() override;

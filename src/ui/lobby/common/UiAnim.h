@@ -20,6 +20,7 @@ public:
     float m_delay = 0;
     float m_speed = 0;
     Handle<SceneObject> m_blink;
+    QV_REQUIRED(m_blink)
     float m_dist = 0;
     bool m_playOnStart = false;
 
@@ -74,6 +75,7 @@ public:
     Signal<> m_onEnd;
     /// What moves; this object when left empty.
     Handle<SceneObject> m_group;
+    QV_REQUIRED(m_target)
 
 private:
     void WhenCreated() override;

@@ -22,6 +22,7 @@ public:
     EUpgradeType m_eType = EUpgradeType::eTOWER;
     Handle<Label> m_levelsCount;
     Handle<SceneObject> m_selection;
+    QV_REQUIRED(m_root, m_levelsCount, m_selection)
 
 private:
     void WhenEnabled() override { StartRoutine(ShowLevel()); }
@@ -40,6 +41,7 @@ public:
         Handle<Image> fillSub;
         Handle<Label> value;
         Handle<Label> valueAdd;
+        QV_MEMBERS(fill, fillAdd, fillSub, value, valueAdd)
     };
 
     void SetCurrVehicle(VehicleRecord record) { m_currVehicle = std::move(record); }
@@ -54,6 +56,7 @@ public:
     /// The golds multiplier and its badge.
     Handle<Label> m_bonusX;
     Handle<SceneObject> m_bonusView;
+    QV_REQUIRED(m_rpHp, m_rpSpeed, m_rpAttackSpeed, m_rpDamage, m_bonusX, m_bonusView)
 
 private:
     void ShowRating(const Bar& bar, StaticData::IntCell StaticData::vehicle::* rating, float fullAt) const;
@@ -81,6 +84,7 @@ public:
     Handle<TankRoleParamsView> m_roleParams;
     std::vector<Handle<UpgradeSelectView>> m_arUpgradesView;
     Handle<UpgradeInfoView> m_upgradeView;
+    QV_REQUIRED(m_root, m_roleParams, m_arUpgradesView, m_upgradeView)
 
 private:
     void WhenStarted() override;

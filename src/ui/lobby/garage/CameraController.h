@@ -16,6 +16,7 @@ public:
     Handle<SceneObject> m_cameraPivont;
     /// Tilted; not needed with `m_horizontalOnly`.
     Handle<SceneObject> m_cameraPivontV;
+    QV_REQUIRED(m_cameraPivont)
     bool m_invert = false;
     bool m_animate = true;
     bool m_horizontalOnly = false;

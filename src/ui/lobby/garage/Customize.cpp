@@ -44,7 +44,6 @@ void Customize::OnPressSave() {
     if (!LobbyClient().IsVip())
         return m_owner->OnPressShowBuyGoldsDlg();
     m_owner->SetSelectedVehicle(m_previewedVehicleId);
-    Object().SetActive(false);
     m_owner->OnPressBack();
 }
 

@@ -15,10 +15,11 @@ public:
 
     Handle<Slider> m_changeR, m_changeG, m_changeB;
     Handle<Label> m_valueR, m_valueG, m_valueB;
-    /// Optional; without it the alpha is 0.5.
+    /// Optional, with its label; without them the alpha is 0.5.
     Handle<Slider> m_changeA;
     Handle<Label> m_valueA;
     Handle<Image> m_valueView;
+    QV_REQUIRED(m_changeR, m_changeG, m_changeB, m_valueR, m_valueG, m_valueB, m_valueView)
 
 private:
     void EachFrame() override;
@@ -37,6 +38,7 @@ public:
     Handle<SelectCharacterScreen> m_owner;
     Handle<ChangeColor> m_primaryColor;
     Handle<ChangeColor> m_secondaryColor;
+    QV_REQUIRED(m_owner, m_primaryColor, m_secondaryColor)
 
 private:
     void WhenEnabled() override;

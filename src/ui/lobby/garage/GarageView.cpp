@@ -4,7 +4,6 @@
 #include "gameplay/app/LocalStorage.h"
 #include "gameplay/avatars/TankView.h"
 #include "gameplay/battle/Factory.h"
-#include "platform/core/Text.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Renderer.h"
@@ -101,7 +100,6 @@ void GarageView::Browse(int& browsedId, int id) {
 void GarageView::ShowVehicle(int vehicleId) {
     Browse(m_selectVehicleId, Goods::Vehicle(vehicleId).Exists() ? vehicleId : 0);
     m_root->ChangePreviewTank(m_selectVehicleId);
-    m_vehicleName->SetText(text::Replaced(Goods::Vehicle(m_selectVehicleId).Name(), "_", " "));
 }
 
 void GarageView::StepVehicle(int step) {

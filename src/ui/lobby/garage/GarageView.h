@@ -50,7 +50,6 @@ public:
     Handle<Label> m_buyPrice;
     Handle<SceneObject> m_buyPriceSoftIcon;
     Handle<SceneObject> m_buyPriceHardIcon;
-    Handle<Label> m_vehicleName;
     Handle<Button> m_btnSkins;
     Handle<Button> m_btnHats;
     Handle<Button> m_btnParachutes;
@@ -62,6 +61,9 @@ public:
     /// Replaced by a copy of the view's own.
     MaterialPtr m_parachuteMaterial;
     Handle<Camera> m_camera;
+    QV_REQUIRED(m_root, m_selectButton, m_buyButton, m_buyPrice, m_buyPriceSoftIcon, m_buyPriceHardIcon, m_btnSkins,
+                m_btnHats, m_btnParachutes, m_skinPage, m_hatPage, m_patachutPage, m_charPlace, m_parachute,
+                m_parachuteMaterial, m_camera)
 
 private:
     void WhenCreated() override;
@@ -98,6 +100,7 @@ public:
     Handle<SceneObject> m_ownedMark;
     /// Empty for what is never sold.
     Handle<SceneObject> m_price;
+    QV_REQUIRED(m_garage, m_browsedMark, m_inUseMark, m_ownedMark)
 
 private:
     void LateFrame() override;

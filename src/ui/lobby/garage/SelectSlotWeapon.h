@@ -23,6 +23,7 @@ public:
 
     Handle<Image> m_icon;
     Handle<Label> m_name;
+    QV_REQUIRED(m_icon, m_name)
 
 private:
     Handle<SelectSlotWeapon> m_owner;
@@ -48,6 +49,7 @@ public:
     /// Shown for an owned weapon, and `m_info` for any other.
     Handle<Button> m_selectBtn;
     Handle<SceneObject> m_info;
+    QV_REQUIRED(m_list, m_content, m_itemPref, m_infoView, m_selectBtn, m_info)
 
 private:
     void EachFrame() override;

@@ -39,6 +39,7 @@ public:
     StaticData::EWeaponSlotType m_weaponSlotType = StaticData::EWeaponSlotType::AUTO;
     Handle<Image> m_icon;
     Handle<Label> m_name;
+    QV_REQUIRED(m_icon, m_name)
 
 private:
     void MountWeapon();
@@ -81,6 +82,7 @@ public:
     /// Moves the view aside for the carousel.
     Handle<Utils::UiAnim::AnimPos> m_mechView;
     Handle<SelectCharacterScreen> m_selectCharScreen;
+    QV_REQUIRED(m_slotRoot, m_selectWeapon, m_pivot)
 
 private:
     void WhenEnabled() override { Open(); }

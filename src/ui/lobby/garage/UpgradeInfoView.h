@@ -34,6 +34,7 @@ public:
     bool m_isSmallView = false;
     /// Opened for an account that cannot pay.
     Template<> m_buyMoneyDlgPref;
+    QV_REQUIRED(m_root, m_buttonEndNow, m_time, m_upgradeProgress, m_name, m_endPrice, m_buyMoneyDlgPref)
     EUpgradeType m_eType = EUpgradeType::eTOWER;
     Signal<EUpgradeType> onUpgradeComplite;
 

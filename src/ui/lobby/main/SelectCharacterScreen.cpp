@@ -21,9 +21,11 @@
 #include "platform/widgets/Label.h"
 #include "ui/lobby/common/LobbyClient.h"
 #include "ui/lobby/common/StartAd.h"
+#include "ui/lobby/garage/GarageView.h"
 #include "ui/lobby/main/BuyCoinsDlg.h"
 #include "ui/lobby/main/ServerQuestionMessage.h"
 #include "ui/lobby/shop/RateUsDlg.h"
+#include "ui/lobby/social/FriendList.h"
 
 namespace qv {
 namespace {
@@ -35,6 +37,11 @@ using StartButtonsState = SelectCharacterScreen::StartButtonsState;
 void SetShown(const Handle<SceneObject>& page, bool shown) {
     if (page)
         page->SetActive(shown);
+}
+
+void SetShown(const Handle<SocialDlg>& page, bool shown) {
+    if (page)
+        page->Object().SetActive(shown);
 }
 
 bool IsOwnSlot(const GroupSlot& slot) {
@@ -220,41 +227,47 @@ void SelectCharacterScreen::OnChangeGroupState(const Events::Rc2Cl_ChangeGroupSt
         Scenes::Load(SceneNames::kMatchmaking);
 }
 
+void SelectCharacterScreen::Show(Page page) {
+    m_page = page;
+    for (const auto& overlay : {m_rateUsDlg, m_socialDlg})
+        SetShown(overlay, false);
+    const std::pair<Page, Handle<SceneObject>> pages[] = {
+        {Page::MAIN, m_mainPage},           {Page::GARAGE, m_garagePage},   {Page::ARSENAL, m_arsenal},
+        {Page::CUSTOMIZE, m_customizePage}, {Page::WEAPONS, m_weaponsPage}, {Page::CUP_GAME, m_cupGamePage},
+    };
+    for (const auto& [each, object] : pages)
+        SetShown(object, each == page);
+}
+
 void SelectCharacterScreen::OnPressBack() {
-    SetShown(m_mainPage, true);
-    for (const auto& page : {m_rateUsDlg, m_socialDlg, m_garagePage, m_garage})
-        SetShown(page, false);
+    Show(Page::MAIN);
     ChangePreviewTank(SelectedVehicle());
 }
 
 void SelectCharacterScreen::OnOpenGarage() {
-    for (const auto& page : {m_rateUsDlg, m_socialDlg, m_mainPage})
-        SetShown(page, false);
-    SetShown(m_garagePage, true);
+    Show(Page::GARAGE);
 }
 
 void SelectCharacterScreen::OnOpenGarageAndSelectVehicle(int id) {
     OnOpenGarage();
-    m_showVehicle(id);
+    if (m_garage)
+        m_garage->ShowVehicle(id);
 }
 
 void SelectCharacterScreen::OnPressGarage() {
-    SetShown(m_mainPage, false);
-    SetShown(m_garage, true);
+    Show(Page::GARAGE);
 }
 
 void SelectCharacterScreen::OnPressArsenal() {
-    SetShown(m_mainPage, false);
-    SetShown(m_arsenal, true);
+    Show(Page::ARSENAL);
 }
 
 void SelectCharacterScreen::OnOpenCastomize() {
-    SetShown(m_mainPage, false);
-    SetShown(m_garagePage, false);
+    Show(Page::CUSTOMIZE);
 }
 
 void SelectCharacterScreen::OnPressOpenBuyWeapons() {
-    SetShown(m_mainPage, false);
+    Show(Page::WEAPONS);
 }
 
 void SelectCharacterScreen::OnPressShowBuyGoldsDlg() {
@@ -280,7 +293,7 @@ void SelectCharacterScreen::OnPressOpenFb() {
 }
 
 void SelectCharacterScreen::OnPressShowSocialBtn() {
-    SetShown(m_social, m_social && !m_social->IsActiveInScene());
+    SetShown(m_social, m_social && !m_social->Object().IsActiveInScene());
 }
 
 void SelectCharacterScreen::OnPressBackSocialBtn() {

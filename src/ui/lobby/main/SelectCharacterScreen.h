@@ -17,7 +17,9 @@ struct Rc2Cl_ChangeGroupState;
 namespace qv {
 
 class BuyCoinsDlg;
+class GarageView;
 class ServerQuestionMessage;
+class SocialDlg;
 class TankView;
 
 /// The main screen, the hub between battles: the character's preview, the start controls that fit the player's group,
@@ -26,6 +28,8 @@ class SelectCharacterScreen final : public Component {
 public:
     /// The control that is shown: NOT_READY is the one that withdraws readiness, MEMBERS_NOT_READY is none.
     enum class StartButtonsState { NOT_READY, READY, START, MEMBERS_NOT_READY };
+    /// The pages that take the place of one another over the stage.
+    enum class Page { MAIN, GARAGE, ARSENAL, CUSTOMIZE, WEAPONS, CUP_GAME };
 
     /// The stored choice; setting it saves the profile.
     int SelectedVehicle() const;
@@ -39,13 +43,16 @@ public:
     /// Toggles the player's readiness in the group.
     void OnPressStartReady();
 
-    /// Back to the main page, from anywhere but the arsenal, which closes itself.
+    /// Opens that page and hides the others. The rate prompt and the social page close with any change of page.
+    void Show(Page page);
+    Page OpenPage() const { return m_page; }
+
+    // The page switches. Each opens its page through Show.
     void OnPressBack();
     void OnOpenGarage();
     void OnOpenGarageAndSelectVehicle(int id);
     void OnPressGarage();
     void OnPressArsenal();
-    // These two only clear the way; the same control shows the page.
     void OnOpenCastomize();
     void OnPressOpenBuyWeapons();
 
@@ -76,20 +83,28 @@ public:
     std::shared_ptr<Material> m_sceneMaterial;
 
     Handle<SceneObject> m_arsenal;
-    Handle<SceneObject> m_garage;
+    /// The garage page and the view that drives it are one object: the page carries its GarageView.
+    Handle<GarageView> m_garage;
     Handle<SceneObject> m_garagePage;
+    Handle<SceneObject> m_customizePage;
+    Handle<SceneObject> m_weaponsPage;
+    Handle<SceneObject> m_cupGamePage;
     Handle<SceneObject> m_rateUsDlg;
-    /// Tells the garage, once it is open, which vehicle to browse to.
-    Callback<int> m_showVehicle;
 
     Handle<SceneObject> m_changeNameDlg;
-    Handle<SceneObject> m_social;
+    /// The social panel and the social dialog are one page under two names: m_socialDlg is the object that
+    /// carries the SocialDlg.
+    Handle<SocialDlg> m_social;
     Handle<SceneObject> m_socialDlg;
     Handle<SceneObject> m_clansDlg;
     Handle<Button> m_chatButton;
 
     /// The preview, replaced by every ChangePreviewTank.
     Handle<TankView> m_currSelectedTankView;
+    QV_REQUIRED(m_playerName, m_optionsDlgPref, m_buyGoldsDlgPref, m_header, m_mainPage, m_tankPivot, m_customGameDlg,
+                m_startBtn, m_readyBtn, m_notReadyBtn, m_waitingForGroup, m_serverQuestionDlg, m_sceneMaterial,
+                m_arsenal, m_garage, m_garagePage, m_customizePage, m_weaponsPage, m_cupGamePage, m_rateUsDlg,
+                m_changeNameDlg, m_social, m_socialDlg, m_clansDlg, m_chatButton)
 
 private:
     void WhenStarted() override;
@@ -107,6 +122,7 @@ private:
     Handle<BuyCoinsDlg> m_buydlg;
     float m_idleAnimation = 0;
     StartButtonsState m_buttonsState = StartButtonsState::START;
+    Page m_page = Page::MAIN;
 };
 
 } // namespace qv

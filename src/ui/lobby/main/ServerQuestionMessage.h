@@ -20,6 +20,7 @@ public:
     void OnPressCancel() { Answer(false); }
 
     Handle<Label> m_message;
+    QV_REQUIRED(m_message)
 
 private:
     void ShowNext();

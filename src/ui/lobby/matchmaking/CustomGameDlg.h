@@ -62,6 +62,9 @@ public:
 
     Handle<SceneObject> m_enterPasswordDlg;
     Handle<TextField> m_password;
+    QV_REQUIRED(m_selectGamePage, m_gameListItemPref, m_gameList, m_gameListLocker, m_createGamePage, m_cgMap,
+                m_cgMaxPlayers, m_cgRegion, m_cgIsPrivateGame, m_cgPassword, m_dlgLocker, m_enterPasswordDlg,
+                m_password)
 
 private:
     void WhenEnabled() override;
@@ -88,7 +91,9 @@ public:
     Handle<Label> m_ping;
 
     std::string m_gameId;
+    /// Set by the dialog when it lists the game.
     Handle<CustomGameDlg> m_owner;
+    QV_REQUIRED(m_lockIcon, m_gameName, m_mapName, m_playersCount, m_ping)
     bool m_locked = false;
 
 private:

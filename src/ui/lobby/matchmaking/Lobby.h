@@ -32,6 +32,7 @@ public:
     Handle<Label> m_findGameTimer;
     Handle<SceneObject> m_socialDlg;
     Handle<Button> m_chatButton;
+    QV_REQUIRED(m_findGameTimer, m_socialDlg, m_chatButton)
     bool FromCustomGame = false;
 
 private:

@@ -45,6 +45,7 @@ public:
     std::vector<Handle<SceneObject>> m_pivots;
     /// Optional.
     Template<> m_selectionEffect;
+    QV_REQUIRED(m_buyBtn, m_playBtn, m_pickHint, m_boxAnimator, m_thimble, m_pivots)
 
 private:
     void WhenEnabled() override { ReturnToStart(); }

@@ -34,6 +34,8 @@ public:
     Consumable m_heal{32};
     Consumable m_mine{52};
     Handle<Label> m_message;
+    QV_REQUIRED(m_root, m_helmet.icon, m_helmet.price, m_armor.icon, m_armor.price, m_heal.icon, m_heal.price,
+                m_mine.icon, m_mine.price, m_message)
 
 private:
     void WhenStarted() override;

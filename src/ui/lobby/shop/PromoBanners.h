@@ -53,6 +53,7 @@ public:
     Handle<SelectCharacterScreen> m_root;
     Handle<SceneObject> m_bg;
     std::vector<Handle<PromoBanner>> m_banners;
+    QV_REQUIRED(m_root, m_bg, m_banners)
 
 private:
     void WhenStarted() override;

@@ -20,6 +20,7 @@ public:
     Handle<SceneObject> m_openEffect;
     Handle<Label> m_goldsCount;
     Handle<Button> m_closeDlgBtn;
+    QV_REQUIRED(m_giftAnimation, m_openBtn, m_openEffect, m_goldsCount, m_closeDlgBtn)
 
 private:
     void WhenEnabled() override;
@@ -30,6 +31,7 @@ private:
 class GiftWatcher final : public Component {
 public:
     Handle<RewardDlg> m_dialog;
+    QV_REQUIRED(m_dialog)
 
 private:
     void EachFrame() override;

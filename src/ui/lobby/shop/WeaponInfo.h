@@ -45,6 +45,7 @@ public:
     Handle<Image> m_iconSoftPrice;
     Handle<Image> m_iconHardPrice;
     Handle<SelectCharacterScreen> m_root;
+    QV_REQUIRED(m_name, m_infoText, m_icon, m_root)
 
 private:
     void ShowStats(const StaticData::weapon& row) const;

@@ -22,6 +22,7 @@ public:
     Handle<SceneObject> m_wifiErrorDlg;
     Handle<SceneObject> m_versionErrorDlg;
     Handle<Label> m_serverWorksText;
+    QV_REQUIRED(m_wifiErrorDlg, m_versionErrorDlg, m_serverWorksText)
 
 private:
     void WhenStarted() override;

@@ -55,6 +55,7 @@ public:
     Handle<SceneObject> m_messagesList;
     Handle<Scrollbar> m_scrollbar;
     Handle<Chat::Input> m_input;
+    QV_REQUIRED(m_messagePref, m_messagesList, m_scrollbar, m_input)
 
 protected:
     void WhenEnabled() override;

@@ -15,6 +15,7 @@ public:
     Handle<Label> m_userName;
     Handle<Label> m_quote;
     Handle<SceneObject> m_buttons;
+    QV_REQUIRED(m_userName, m_quote, m_buttons)
 
     int ChannelId = 0;
     int AcclId = 0;
@@ -58,6 +59,7 @@ public:
     /// The menu's entry that only moderators and administrators see.
     Handle<SceneObject> m_menuBan;
     Handle<ChatBanHammerDlg> m_banHammerDlg;
+    QV_REQUIRED_WITH_BASE(ChatPanel, m_header, m_headerChatName, m_menu, m_menuUserName, m_menuBan, m_banHammerDlg)
 
 private:
     void WhenEnabled() override;
@@ -81,6 +83,7 @@ public:
     Handle<Button> m_activationBtn;
     Handle<SceneObject> m_active;
     Handle<SceneObject> m_noactive;
+    QV_REQUIRED(m_chatView, m_activationBtn, m_active, m_noactive)
 
 private:
     void LateFrame() override;
@@ -90,6 +93,7 @@ private:
 class ActiveIfNotReadMsg final : public Component {
 public:
     Handle<SceneObject> m_content;
+    QV_REQUIRED(m_content)
 
 private:
     void WhenStarted() override;

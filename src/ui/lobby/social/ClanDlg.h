@@ -22,6 +22,7 @@ public:
     Handle<Button> m_myClanBtn;
     Handle<Button> m_createClanBtn;
     Handle<SceneObject> m_createClanDlg;
+    QV_REQUIRED(m_topClansPage, m_myClanPage, m_myClanBtn, m_createClanBtn, m_createClanDlg)
 
 private:
     void WhenEnabled() override;
@@ -39,6 +40,7 @@ public:
     Handle<CanvasGroup> m_group;
     Handle<Label> m_err;
     Handle<SceneObject> m_waiter;
+    QV_REQUIRED(m_clanName, m_clanShortName, m_group, m_err, m_waiter)
 
 private:
     void WhenEnabled() override { SetWaiting(false); }
@@ -54,7 +56,9 @@ public:
     Handle<Label> m_online;
     Handle<Button> m_kick;
     int Id = 0;
+    /// Set by the list when it fills itself.
     Handle<MembersList> Parent;
+    QV_REQUIRED(m_name, m_online, m_kick)
 };
 
 class MembersList final : public Component {
@@ -65,6 +69,7 @@ public:
     void Kick(int memberId);
 
     Template<MembersListItem> m_memListPref;
+    QV_REQUIRED(m_memListPref)
 };
 
 /// The own clan's page, which asks the lobby each time it is shown.
@@ -75,6 +80,7 @@ public:
     Handle<Label> m_info;
     Handle<MembersList> m_members;
     Handle<ClanDlg> m_parent;
+    QV_REQUIRED(m_info, m_members, m_parent)
 
 private:
     void WhenEnabled() override;
@@ -87,12 +93,14 @@ public:
     Handle<Label> m_name;
     Handle<Label> m_mambers;
     Handle<Label> m_respect;
+    QV_REQUIRED(m_position, m_name, m_mambers, m_respect)
 };
 
 /// The best clans; it asks the lobby each time it is shown.
 class TopClansView final : public Component {
 public:
     Template<TopClansViewItem> m_listItem;
+    QV_REQUIRED(m_listItem)
 
 private:
     void WhenEnabled() override;

@@ -13,6 +13,7 @@ public:
 
     Handle<SceneObject> m_channels;
     Handle<SceneObject> m_chat;
+    QV_REQUIRED(m_channels, m_chat)
 
 private:
     void WhenEnabled() override;
@@ -37,6 +38,7 @@ public:
     Handle<SceneObject> m_active;
     Handle<SceneObject> m_noactive;
     Handle<SceneObject> m_noReadedMsg;
+    QV_REQUIRED(m_name, m_online, m_offline, m_active, m_noactive, m_noReadedMsg)
 
 private:
     void LateFrame() override;
@@ -64,6 +66,7 @@ public:
     Handle<ChatView> m_chatView;
     /// The row whose conversation was opened last.
     Handle<FriendListItem> CurrSelected;
+    QV_REQUIRED(m_friendListItemPref, m_content, m_chatView)
 
 private:
     void WhenStarted() override;
@@ -79,6 +82,7 @@ public:
     Handle<Label> m_onlineStatus;
     Handle<SceneObject> m_listView;
     Handle<SceneObject> m_unreadableMessage;
+    QV_REQUIRED(m_onlineStatus, m_listView, m_unreadableMessage)
 
 private:
     void EachFrame() override;

@@ -15,6 +15,7 @@ public:
 
     Handle<Label> m_frienName;
     Handle<SteppedFade> m_fade;
+    QV_REQUIRED(m_frienName, m_fade)
 
 protected:
     void Show(int accountId, std::string_view name);
@@ -53,6 +54,7 @@ public:
     Handle<SceneObject> m_wait;
     Handle<SceneObject> m_complite;
     Handle<SceneObject> m_buttonAddFriend;
+    QV_REQUIRED(m_name, m_online, m_level, m_wait, m_complite, m_buttonAddFriend)
     bool Online = false;
     int Id = 0;
 };
@@ -61,6 +63,7 @@ public:
 class FindFriendItem final : public Component {
 public:
     Handle<Label> m_name;
+    QV_REQUIRED(m_name)
     int AccId = 0;
 };
 
@@ -75,6 +78,7 @@ public:
     Handle<SceneObject> m_nobodyFound;
     Template<FindFriendItem> m_itemPref;
     Handle<SceneObject> m_results;
+    QV_REQUIRED(m_input, m_tooShort, m_nobodyFound, m_itemPref, m_results)
 
 private:
     void WhenEnabled() override { m_input->Focus(); }

@@ -21,6 +21,7 @@ public:
     Handle<SceneObject> m_stateNoReady;
     Handle<SceneObject> m_stateReady;
     Handle<Label> m_name;
+    QV_REQUIRED(m_stateFree, m_stateNoReady, m_stateReady, m_name)
     int AccountId = 0;
 
 private:
@@ -34,6 +35,7 @@ public:
 
     std::array<Handle<GroupSlot>, 4> m_arSlots;
     Handle<SteppedFade> m_fade;
+    QV_REQUIRED(m_arSlots, m_fade)
 
 private:
     void WhenEnabled() override;

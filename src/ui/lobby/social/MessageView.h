@@ -26,6 +26,7 @@ public:
     Handle<Label> m_name;
     Handle<Label> m_message;
     Handle<Image> m_bg;
+    QV_REQUIRED_WITH_BASE(WidgetPart, m_name, m_message, m_bg)
 
 protected:
     /// Gets a link from a trusted sender, which the message text then no longer shows.
@@ -54,6 +55,7 @@ public:
     Handle<Button> m_buttonCkickToName;
     /// Hidden at first; it holds a label.
     Handle<Button> m_linkButton;
+    QV_REQUIRED_WITH_BASE(ChatLine, m_time, m_level, m_buttonCkickToName, m_linkButton)
 
 private:
     void ShowLink(const std::string& address) override;

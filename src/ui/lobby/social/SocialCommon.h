@@ -16,6 +16,7 @@ public:
     void Hide();
 
     Handle<CanvasGroup> m_canvasGroup;
+    QV_REQUIRED(m_canvasGroup)
     /// Both the alpha that a step adds and the seconds that it takes.
     float m_step = 0.05f;
     /// Whether pointers pass through the group until it is fully shown.

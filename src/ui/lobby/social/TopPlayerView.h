@@ -14,6 +14,7 @@ struct TopPlayerViewItem {
     Handle<Label> m_position;
     Handle<Label> m_name;
     Handle<Label> m_xp;
+    QV_MEMBERS(m_position, m_name, m_xp)
 };
 
 /// The five best players, and the player between its two neighbours. It asks the lobby again when it is shown with
@@ -25,6 +26,7 @@ public:
     Handle<SteppedFade> m_content;
     std::array<TopPlayerViewItem, 5> m_itemsTop5;
     std::array<TopPlayerViewItem, 3> m_itemsMyPos;
+    QV_REQUIRED(m_content, m_itemsTop5, m_itemsMyPos)
 
 private:
     void WhenEnabled() override;
@@ -36,6 +38,7 @@ class Top10 final : public Component {
 public:
     std::vector<Handle<Label>> m_names;
     std::vector<Handle<Label>> m_points;
+    QV_REQUIRED(m_names, m_points)
 };
 
 } // namespace qv

@@ -23,6 +23,8 @@ public:
     Handle<SceneObject> m_waiting;
     Handle<SceneObject> m_noPriceText;
     Handle<SelectCharacterScreen> m_owner;
+    QV_REQUIRED(m_errorInvalidName, m_errorInvalidSym, m_input, m_buttonOk, m_buttonCancel, m_waiting, m_noPriceText,
+                m_owner)
 
 private:
     /// The lobby's codes.
@@ -52,6 +54,8 @@ public:
     Handle<SceneObject> m_googleOk;
     Handle<Label> m_vipTime;
     Handle<Label> m_playerName;
+    QV_REQUIRED(m_changeNameDlg, m_selectAccountDlg, m_accountsList, m_accountListPref, m_googleOk, m_vipTime,
+                m_playerName)
 
 private:
     void EachFrame() override;
