@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Failure.h"
+
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -9,6 +11,12 @@
 #include <vector>
 
 namespace qv::StaticData {
+
+/// A look-up of an id that the table lacks. It keeps the stack of the look-up, which says who asked.
+class RowMissing : public std::out_of_range, public platform::ThrowSite {
+public:
+    using std::out_of_range::out_of_range;
+};
 
 /// Rows by id, enumerated as (id, row) pairs in the order they were added. Rows are shared, so a reader that
 /// keeps one keeps its values after the table has been replaced.
@@ -37,11 +45,11 @@ public:
         return found == m_positions.end() ? nullptr : m_entries[found->second].second;
     }
 
-    /// Never null: throws std::out_of_range when the table has no row under this id.
+    /// Never null: throws RowMissing, a std::out_of_range, when the table has no row under this id.
     mapped_type operator[](key_type id) const {
         mapped_type row = Find(id);
         if (!row)
-            throw std::out_of_range("No row with id " + std::to_string(id));
+            throw RowMissing("No row with id " + std::to_string(id));
         return row;
     }
 

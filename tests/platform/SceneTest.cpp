@@ -4,6 +4,7 @@
 #include "support/EngineTest.h"
 
 #include <optional>
+#include <thread>
 
 namespace qv {
 namespace {
@@ -334,6 +335,39 @@ TEST_F(SceneTest, ASceneLoadKeepsOnlyWhatAskedToStay) {
     EXPECT_FALSE(leaving);
     EXPECT_TRUE(staying);
     EXPECT_EQ(Scenes::CurrentName(), "First");
+}
+
+TEST_F(SceneTest, AnotherThreadThatTouchesTheSceneStopsTheProcess) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "Only builds with assertions check threads";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Owner : Tracked {};
+    Probe& probe = AddProbe("p");
+    SceneObject& target = probe.Object();
+    const Handle<SceneObject> object = target;
+    Signal<> signal;
+    const std::pair<const char*, std::function<void()>> touches[] = {
+        {"Followed a handle", [&] { object->SetName("q"); }},
+        {"Read a handle", [&] { (void)object.Get(); }},
+        {"Raised a signal", [&] { signal.Raise(); }},
+        {"Added a listener", [&] { signal.Add([] {}); }},
+        {"Made a tracked object", [] { const Owner owner; }},
+        {"Touched the scene", [] { SceneObject::Create("Stray"); }},
+        {"Reached a component's object", [&] { (void)probe.Object(); }},
+        {"Switched a component", [&] { probe.SetEnabled(true); }},
+        {"Switched a scene object", [&] { target.SetActive(true); }},
+        {"Moved a scene object", [&] { target.SetLocalPosition({1, 2, 3}); }},
+        {"Read a scene object's transform", [&] { (void)target.WorldMatrix(); }},
+    };
+    for (const auto& [what, touch] : touches) {
+        EXPECT_DEATH(std::thread(touch).join(), std::string(what) + ".* off the main thread") << what;
+        // The main thread may, and so may any thread once the engine has gone.
+        touch();
+    }
+    engine.reset();
+    std::thread([] { const Owner owner; }).join();
+#endif
 }
 
 } // namespace

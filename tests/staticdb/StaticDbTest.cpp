@@ -10,6 +10,12 @@
 #include <set>
 
 namespace qv::StaticData {
+
+// Outside the anonymous namespace, so that a back trace can name it.
+[[gnu::noinline]] void LookUpTheMissingText(const Data& db) {
+    (void)db.text[38];
+}
+
 namespace {
 
 using Bonuses::BonusDb;
@@ -63,6 +69,13 @@ TEST_F(StaticDbTest, HoldsEveryBuiltInRowInItsOrder) {
     EXPECT_EQ(db.text.Find(38), nullptr);
     EXPECT_THROW(db.text[38], std::out_of_range);
     EXPECT_THROW(db.Init(), std::invalid_argument);
+}
+
+TEST_F(StaticDbTest, AMissingRowTellsTheLogWhoAskedForIt) {
+    Guarded([&] { LookUpTheMissingText(db); });
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].message, "No row with id 38");
+    EXPECT_THAT(log.Entries()[0].trace, testing::HasSubstr("LookUpTheMissingText"));
 }
 
 TEST_F(StaticDbTest, ValuesSitInTheirColumns) {

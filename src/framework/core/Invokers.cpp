@@ -7,10 +7,8 @@ namespace qv::Fenwix {
 void LogCaught(std::string_view prefix) {
     try {
         throw;
-    } catch (const Failure& failure) {
-        Log::Write(LogKind::Error, std::string(prefix) + failure.what(), failure.Trace());
     } catch (const std::exception& error) {
-        Log::Error("{}{}", prefix, error.what());
+        Log::Write(LogKind::Error, std::string(prefix) + error.what(), ThrowSiteOf(error));
     } catch (...) {
         Log::Error("{}unknown exception", prefix);
     }

@@ -47,13 +47,16 @@ std::string BackTrace() {
     return trace;
 }
 
+std::string ThrowSiteOf(const std::exception& exception) {
+    const auto* site = dynamic_cast<const ThrowSite*>(&exception);
+    return site ? site->Trace() : std::string();
+}
+
 void LogCurrentException() {
     try {
         throw;
-    } catch (const Failure& failure) {
-        Log::Write(LogKind::Exception, failure.what(), failure.Trace());
     } catch (const std::exception& exception) {
-        Log::Write(LogKind::Exception, exception.what());
+        Log::Write(LogKind::Exception, exception.what(), ThrowSiteOf(exception));
     } catch (...) {
         Log::Write(LogKind::Exception, "Unknown exception");
     }

@@ -12,15 +12,25 @@ namespace platform {
 /// The calling thread's stack, one frame to a line.
 std::string BackTrace();
 
-/// An error that remembers where it was thrown, for the log.
-class Failure : public std::runtime_error {
+/// The stack where it was made. An exception that derives from it shows in the log where it was thrown, rather than
+/// where it was caught.
+class ThrowSite {
 public:
-    explicit Failure(const std::string& message) : std::runtime_error(message), m_trace(BackTrace()) {}
+    ThrowSite() : m_trace(BackTrace()) {}
 
     const std::string& Trace() const { return m_trace; }
 
 private:
     std::string m_trace;
+};
+
+/// The stack where `exception` was thrown if it recorded one, else empty.
+std::string ThrowSiteOf(const std::exception& exception);
+
+/// An error that remembers where it was thrown, for the log.
+class Failure : public std::runtime_error, public ThrowSite {
+public:
+    explicit Failure(const std::string& message) : std::runtime_error(message) {}
 };
 
 /// Logs the exception being handled, with its back trace. Call it inside a catch block.

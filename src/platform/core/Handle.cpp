@@ -22,6 +22,7 @@ SlotTable& Slots() {
 } // namespace
 
 Tracked::Tracked() {
+    MainThread::Expect("Made a tracked object");
     SlotTable& table = Slots();
     if (table.free.empty()) {
         table.free.push_back(std::uint32_t(table.generations.size()));
@@ -34,6 +35,7 @@ Tracked::Tracked() {
 }
 
 void Tracked::Expire() {
+    MainThread::Expect("Destroyed a tracked object");
     if (!m_life.IsAlive())
         return;
     SlotTable& table = Slots();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Base.h"
+#include "platform/core/MainThread.h"
 
 #include <concepts>
 #include <cstddef>
@@ -11,7 +11,10 @@ namespace platform {
 /// Names one life of one Tracked object. The default value names nothing.
 class Lifetime {
 public:
-    bool IsAlive() const { return m_generation != 0 && s_generations[m_slot] == m_generation; }
+    bool IsAlive() const {
+        MainThread::Expect("Read a handle or a listener's owner");
+        return m_generation != 0 && s_generations[m_slot] == m_generation;
+    }
     /// False only for the default value.
     bool IsSet() const { return m_generation != 0; }
     bool operator==(const Lifetime&) const = default;
@@ -25,7 +28,7 @@ private:
 };
 
 /// Base of whatever a Handle can point at or a listener can belong to. Scene objects and components are Tracked;
-/// so can any other class be. Made, destroyed and checked on the main thread only.
+/// so can any other class be. Made, destroyed and checked on the main thread only (see MainThread).
 class Tracked {
 public:
     Tracked(const Tracked&) = delete;
@@ -66,6 +69,7 @@ public:
     explicit operator bool() const { return m_life.IsAlive(); }
 
     T& operator*() const {
+        MainThread::Expect("Followed a handle");
         if (!m_life.IsAlive())
             ThrowEmptyHandle();
         return *m_target;

@@ -63,6 +63,7 @@ public:
     }
 
     ListenerId Add(Callback<Args...> callback) {
+        MainThread::Expect("Added a listener to a signal");
         if (!m_list)
             m_list = std::make_shared<List>();
         // Sweeping only once the list has doubled keeps adding to a long list cheap.
@@ -131,6 +132,7 @@ private:
 
     template <class Visit>
     void Walk(Visit visit) const {
+        MainThread::Expect("Raised a signal");
         if (!m_list)
             return;
         const Walker walker(m_list);
@@ -142,6 +144,7 @@ private:
 
     template <class Predicate>
     void RemoveIf(Predicate matches) {
+        MainThread::Expect("Removed a listener from a signal");
         if (!m_list)
             return;
         for (auto& listener : m_list->listeners)

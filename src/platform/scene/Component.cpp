@@ -5,6 +5,7 @@
 namespace platform {
 
 void Component::SetEnabled(bool enabled) {
+    MainThread::Expect("Switched a component");
     if (std::exchange(m_enabled, enabled) != enabled && m_object)
         World::Instance().Refresh(*this);
 }

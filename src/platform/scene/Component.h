@@ -22,7 +22,10 @@ class Component : public Tracked {
 public:
     virtual ~Component() = default;
 
-    SceneObject& Object() const { return *m_object; }
+    SceneObject& Object() const {
+        MainThread::Expect("Reached a component's object");
+        return *m_object;
+    }
 
     bool IsEnabled() const { return m_enabled; }
     void SetEnabled(bool enabled);

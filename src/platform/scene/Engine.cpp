@@ -31,6 +31,7 @@ void RunPhase(Phase phase) {
 } // namespace
 
 Engine::Engine(std::uint64_t randomSeed) {
+    MainThread::Claim();
     Random::Shared() = Random(randomSeed);
     Time::SkipToPresent();
 }
@@ -41,6 +42,7 @@ Engine::~Engine() {
     Log::Flush();
     ResetRunLocals();
     s_quitRequested = false;
+    MainThread::Release();
 }
 
 void Engine::Step() {

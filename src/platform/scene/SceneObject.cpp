@@ -80,6 +80,7 @@ void SceneObject::SetLayerWithChildren(int layer) {
 }
 
 void SceneObject::SetActive(bool active) {
+    MainThread::Expect("Switched a scene object");
     m_active = active;
     RefreshActivity();
 }
@@ -217,6 +218,7 @@ vec3 SceneObject::ToLocal(vec3 worldPoint) const {
 
 // Below a moved object everything is marked already, so each subtree is walked once between readings.
 void SceneObject::MarkMoved() {
+    MainThread::Expect("Moved a scene object");
     if (std::exchange(m_moved, true))
         return;
     m_movedSignal.Raise();

@@ -110,6 +110,7 @@ public:
     vec3 ToWorld(vec3 localPoint) const { return TransformPoint(WorldMatrix(), localPoint); }
     vec3 ToLocal(vec3 worldPoint) const;
     const mat4& WorldMatrix() const {
+        MainThread::Expect("Read a scene object's transform");
         if (m_moved)
             UpdateWorld();
         return m_world;
@@ -136,6 +137,7 @@ public:
     /// The first component that is a T (a class or an interface), or null.
     template <class T>
     T* Get() const {
+        MainThread::Expect("Looked for a component");
         for (const auto& component : m_components)
             if (auto* found = dynamic_cast<T*>(component.get()))
                 return found;

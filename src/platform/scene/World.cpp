@@ -56,6 +56,7 @@ void TickList::Tidy() {
 }
 
 World& World::Instance() {
+    MainThread::Expect("Touched the scene");
     return *s_world;
 }
 

@@ -99,6 +99,23 @@ TEST_F(GarageTest, OwnedAndFreeItemsCanBeChosenAndEachPageOpensOnItsChoice) {
     EXPECT_EQ(Profile().m_hatId, -1);
 }
 
+// Two fingers lift in one frame: the first opens the parachutes, whose default has no price, before the second lifts
+// from the Buy that still shows the outfit's price.
+TEST_F(GarageTest, ABuyPressedAfterThePageChangedInTheSameFrameBuysNothing) {
+    OpenGarage();
+    ui.Press("Previous");
+    ASSERT_EQ(Offer(), "Buy 1200");
+    ui.Hold("ParachutesTab", 0);
+    ui.Hold("GaragePage/Buy", 1);
+    Input::Post(PointerInput{PointerInput::Action::Up, 0, *Input::HeldPointer(0)});
+    ui.Release(1);
+    Settle();
+    EXPECT_EQ(log.Errors(), "");
+    EXPECT_EQ(lobby.Count<Net::TryBuyVehicle>() + lobby.Count<Net::Cl2Rc_TryBuyCustomItem>(), 0);
+    EXPECT_FALSE(ui.Shows("ExchangeDialog"));
+    EXPECT_EQ(Offer(), "");
+}
+
 struct GaragePurchase {
     const char* name;
     const char* tab;

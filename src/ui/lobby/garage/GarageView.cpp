@@ -119,15 +119,19 @@ void GarageView::OnPressSelectParachute(int id) {
     m_parachuteMaterial->SetTexture("_MainTex", CanopyTexture(id));
 }
 
+bool GarageView::IsOnOffer() const {
+    const int id = BrowsedId();
+    const Goods goods = GoodsOn(m_page, id);
+    return !IsAvailable(m_page, id) && goods.Exists() && goods.IsForSale() && id != StoredId(m_page) && !m_ordered;
+}
+
 void GarageView::RefreshControls() {
     const int id = BrowsedId();
     const Goods goods = GoodsOn(m_page, id);
-    const bool inUse = id == StoredId(m_page);
     const bool available = IsAvailable(m_page, id);
-    const bool priced = !available && goods.Exists();
-    m_selectButton->SetActive(available && !inUse);
-    m_buyButton->SetActive(priced && goods.IsForSale() && !inUse && !m_ordered);
-    if (priced)
+    m_selectButton->SetActive(available && id != StoredId(m_page));
+    m_buyButton->SetActive(IsOnOffer());
+    if (!available && goods.Exists())
         ShowPrice(goods.Cost(), *m_buyPrice, *m_buyPriceSoftIcon, *m_buyPriceHardIcon);
 }
 
@@ -140,6 +144,10 @@ void GarageView::Store(EPage page, int id) {
 }
 
 void GarageView::TryBuySelected() {
+    // The button shows what the last frame offered. A press earlier in this frame may have opened another page since,
+    // such as that of the parachutes, whose default has no row to price.
+    if (!IsOnOffer())
+        return;
     const auto onAnswer = [this, page = m_page](std::optional<int> boughtId) {
         if (boughtId)
             OnBought(page, *boughtId);

@@ -73,6 +73,8 @@ private:
     void Browse(int& browsedId, int id);
     void StepVehicle(int step);
     void RefreshControls();
+    /// Whether the browsed item has a price and may be bought now: what the Buy button stands for.
+    bool IsOnOffer() const;
     void Store(EPage page, int id);
     void OnBought(EPage page, int id);
     Routine AnimateCamera();
