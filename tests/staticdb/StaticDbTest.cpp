@@ -72,6 +72,7 @@ TEST_F(StaticDbTest, HoldsEveryBuiltInRowInItsOrder) {
 }
 
 TEST_F(StaticDbTest, AMissingRowTellsTheLogWhoAskedForIt) {
+    log.Expect("No row with id 38");
     Guarded([&] { LookUpTheMissingText(db); });
     ASSERT_EQ(log.Entries().size(), 1u);
     EXPECT_EQ(log.Entries()[0].message, "No row with id 38");
