@@ -320,6 +320,7 @@ TEST_F(WeaponSetupTest, AnEmptyCarouselSelectsNothing) {
 // Weapon rows come from the lobby too, and a damaged one may lack the cells that the carousel sorts and filters by.
 TEST_F(WeaponSetupTest, TheCarouselLeavesOutRowsThatLackItsCells) {
     const std::pair<const char*, StaticData::IntCell StaticData::weapon::*> cells[] = {
+        {"id", &StaticData::weapon::id},
         {"show_in_game", &StaticData::weapon::show_in_game},
         {"weapon_slot_type_id", &StaticData::weapon::weapon_slot_type_id},
         {"price", &StaticData::weapon::price}};
