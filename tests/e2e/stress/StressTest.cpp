@@ -9,11 +9,13 @@
 #include "gameplay/battle/Game.h"
 #include "platform/core/Screen.h"
 #include "platform/scene/Scenes.h"
+#include "platform/services/Preferences.h"
 #include "platform/services/RemoteSettings.h"
 #include "platform/services/ShareSheet.h"
 #include "support/GameTest.h"
 #include "support/LossyRelay.h"
 #include "ui/lobby/common/LobbyClient.h"
+#include "ui/lobby/shop/RateUsDlg.h"
 
 namespace qv {
 namespace {
@@ -326,6 +328,9 @@ const RoadStep kBattleSteps[] = {
 class CutTest : public StressTest {
 public:
     CutTest() {
+        // The road passes the main screen more often the more it waits on it, and from its eighth start on the
+        // rating prompt would cover the start controls until answered. This player has answered it.
+        Preferences::Instance().SetInt(RateUsDlg::kStartsKey, -1000);
         server.onEntered.Add([this] {
             server.Spawn(server.kPlayer);
             Later(0.5f, [this] { server.StartFlight(levels::points::kCentre + kUp * 90.0f, vec3(0, 90, 0)); });

@@ -317,6 +317,46 @@ TEST_F(WeaponSetupTest, AnEmptyCarouselSelectsNothing) {
     EXPECT_EQ(Stored(ESlotType::ITEM), 32);
 }
 
+// Weapon rows come from the lobby too, and a damaged one may lack the cells that the carousel sorts and filters by.
+TEST_F(WeaponSetupTest, TheCarouselLeavesOutRowsThatLackItsCells) {
+    const std::pair<const char*, StaticData::IntCell StaticData::weapon::*> cells[] = {
+        {"id", &StaticData::weapon::id},
+        {"show_in_game", &StaticData::weapon::show_in_game},
+        {"weapon_slot_type_id", &StaticData::weapon::weapon_slot_type_id},
+        {"price", &StaticData::weapon::price}};
+    StartOnline();
+    ui.Press("Weapons");
+    const auto row = StaticDb::Instance().weapon[36];
+    for (const auto& [name, cell] : cells) {
+        SCOPED_TRACE(name);
+        const StaticData::IntCell kept = (*row).*cell;
+        (*row).*cell = std::nullopt;
+        ui.Press(fmt::format("Slot{}", int(ESlotType::ITEM)));
+        Advance(0.3);
+        EXPECT_EQ(log.Errors(), "");
+        std::vector<int> listed;
+        for (const WeaponsListItem* item : Items())
+            listed.push_back(item->WeaponDbId());
+        EXPECT_THAT(listed, ElementsAre(32));
+        (*row).*cell = kept;
+        ui.Press("Carousel/Back");
+        Advance(0.3);
+        log.Clear();
+    }
+}
+
+// Nothing has been shown in the carousel yet, so its Buy stands for no weapon.
+TEST_F(WeaponSetupTest, ABuyOnAnEmptyCarouselBuysNothing) {
+    StaticDb::Instance().weapon[32]->show_in_game = StaticDb::Instance().weapon[36]->show_in_game = 0;
+    OpenSlot(ESlotType::ITEM);
+    ASSERT_TRUE(Items().empty());
+    ui.Press("WeaponInfo/Buy");
+    Settle();
+    EXPECT_EQ(log.Errors(), "");
+    EXPECT_EQ(lobby.Count<Net::Cl2Rc_TryBuyWeapon>(), 0);
+    EXPECT_FALSE(ui.Shows("ExchangeDialog"));
+}
+
 TEST_F(WeaponSetupTest, StatLinesFollowTheTables) {
     OpenSlot(ESlotType::AUTO1);
     auto& info = The<WeaponInfo>();

@@ -36,8 +36,10 @@ void SelectSlotWeapon::BeginChangeSlot(MechSetup::WeaponSlot& slot) {
 
 std::vector<int> SelectSlotWeapon::ListedWeapons() const {
     std::multimap<int, int> byPrice;
+    // A row received from the lobby may lack a cell; one that cannot be filtered or sorted is not listed.
     for (const auto& [key, row] : StaticDb::Instance().weapon)
-        if (row->show_in_game->Value() != 0 && m_currSlot->Takes(row->id->Value()))
+        if (row->id && row->show_in_game && row->price && row->show_in_game->Value() != 0 &&
+            m_currSlot->Takes(row->id->Value()))
             byPrice.emplace(row->price->Value(), row->id->Value());
     std::vector<int> ids;
     for (const auto& [price, id] : byPrice)

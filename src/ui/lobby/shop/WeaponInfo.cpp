@@ -100,15 +100,22 @@ void WeaponInfo::UpdateAOE(const weapon& row, const ParamInfo& line) {
     FillStatLine(line, std::max(Saturated(BulletOf(row)->explosion_radius->Value()), 0));
 }
 
+bool WeaponInfo::IsOnOffer() const {
+    const Goods goods = Goods::Weapon(m_currWeaponId);
+    return goods.Exists() && goods.IsForSale() && !goods.IsOwned();
+}
+
 void WeaponInfo::ShowOffer() const {
     if (!m_buyBtn)
         return;
-    const Goods goods = Goods::Weapon(m_currWeaponId);
-    ShowPrice(goods.Cost(), *m_price, m_iconSoftPrice->Object(), m_iconHardPrice->Object());
-    ShowPart(m_buyBtn, goods.IsForSale() && !goods.IsOwned());
+    ShowPrice(Goods::Weapon(m_currWeaponId).Cost(), *m_price, m_iconSoftPrice->Object(), m_iconHardPrice->Object());
+    ShowPart(m_buyBtn, IsOnOffer());
 }
 
 void WeaponInfo::OnPressTryBuy() {
+    // The button keeps the state it was built with until a weapon is shown, as on a carousel that lists none.
+    if (!IsOnOffer())
+        return;
     if (Goods::Weapon(m_currWeaponId).TryBuy(*m_root, {this, &WeaponInfo::Responce_TryBuyWeapon}))
         m_buyBtn->SetInteractable(false);
 }

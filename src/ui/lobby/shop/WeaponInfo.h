@@ -49,6 +49,8 @@ public:
 
 private:
     void ShowStats(const StaticData::weapon& row) const;
+    /// Whether the shown weapon may be bought: what the Buy button stands for.
+    bool IsOnOffer() const;
     void ShowOffer() const;
     void Responce_TryBuyWeapon(std::optional<int> boughtId);
 
