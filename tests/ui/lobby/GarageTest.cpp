@@ -16,6 +16,8 @@
 #include "ui/lobby/garage/UpgradeInfoView.h"
 #include "ui/lobby/shop/WeaponInfo.h"
 
+#include <functional>
+
 namespace qv {
 namespace {
 
@@ -544,6 +546,59 @@ TEST_F(ArsenalTest, ADurationOfZeroShowsAFullBar) {
     ASSERT_TRUE(WaitFor("0:00"));
     EXPECT_EQ(The<UpgradeInfoView>().m_upgradeProgress->FillAmount(), 1);
 }
+
+// The lobby can replace a design table with one that lacks rows. Each case takes a row away and opens what read it.
+struct MissingRow {
+    const char* name;
+    std::function<void()> drop;
+    std::function<void(StoreTest&)> open;
+};
+
+template <class Row>
+void DropRow(StaticData::Table<Row>& table, std::int64_t id) {
+    const std::vector kept(table.begin(), table.end());
+    table.Clear();
+    for (const auto& [key, row] : kept)
+        if (key != id)
+            table.Add(key, row);
+}
+
+const MissingRow kMissingRows[] = {
+    {"Consumable", [] { DropRow(StaticDb::Instance().weapon, 34); },
+     [](StoreTest& test) {
+         test.StartOnline();
+         EXPECT_FALSE(test.ui.Shows("Consumables/Helmet"));
+         EXPECT_TRUE(test.ui.Shows("Consumables/Armor"));
+     }},
+    {"StandardRifle", [] { DropRow(StaticDb::Instance().weapon, 14); },
+     [](StoreTest& test) {
+         test.StartOnline();
+         test.ui.Press("Weapons");
+         test.ui.Press(fmt::format("Slot{}", int(ESlotType::AUTO1)));
+         test.Advance(0.3);
+         EXPECT_TRUE(test.ui.Shows("Carousel"));
+     }},
+    {"SelectedVehicle", [] {},
+     [](StoreTest& test) {
+         test.StartOnline();
+         test.Settle();
+         DropRow(StaticDb::Instance().vehicle, StoreTest::Profile().m_selectedMech);
+         test.ui.Press("Arsenal");
+         test.Advance(0.3);
+         EXPECT_TRUE(test.ui.Shows("ArsenalPage"));
+     }},
+};
+
+class MissingRowTest : public StoreTest, public testing::WithParamInterface<MissingRow> {};
+
+TEST_P(MissingRowTest, LeavesOutWhatTheRowWouldHaveShown) {
+    GetParam().drop();
+    GetParam().open(*this);
+    EXPECT_EQ(log.Errors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, MissingRowTest, testing::ValuesIn(kMissingRows),
+                         [](const auto& test) { return test.param.name; });
 
 } // namespace
 } // namespace qv

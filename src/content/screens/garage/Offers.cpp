@@ -19,11 +19,15 @@ Ui<Button> AddConsumableTile(const UiNode& row, std::string name, Glyph glyph, E
     // Seen once the price no longer covers it.
     const auto held = tile.Group("Held").Right(70, 4);
     const auto price = tile.Card("Offer", theme::kGood.Shaded(0.75f), 9).Right(70, 4);
-    const auto amount = AddPrice(price, Goods::Weapon(consumable.weaponId).Cost()).FontSize(18).Fill();
-    amount.Find<Image>().Area().SetSize({22, 22});
-    amount.Find<StackLayout>().spacing = 3;
     consumable.price = price;
     held.Icon("Check", Glyph::Check, 22).At(Anchor::Right, {6, 0}).Tint(theme::kGood);
+    // The lobby may have sent a weapon table without this row: then there is nothing to sell, and the tile is left out.
+    const Goods goods = Goods::Weapon(consumable.weaponId);
+    if (!goods.Exists())
+        return tile.Hidden();
+    const auto amount = AddPrice(price, goods.Cost()).FontSize(18).Fill();
+    amount.Find<Image>().Area().SetSize({22, 22});
+    amount.Find<StackLayout>().spacing = 3;
     return tile;
 }
 

@@ -84,6 +84,9 @@ void ArsenalView::WhenStarted() {
 void ArsenalView::SelectUpgrade(EUpgradeType eType) {
     for (const auto& category : m_arUpgradesView)
         category->SetSelect(category->m_eType == eType);
+    // Prices and ratings come from the vehicle's row, which a table sent by the lobby may lack.
+    if (!StaticDb::Instance().vehicle.Find(m_root->SelectedVehicle()))
+        return;
     m_upgradeView->Select(eType, m_root->SelectedVehicle());
     PreviewNextLevel(eType);
 }

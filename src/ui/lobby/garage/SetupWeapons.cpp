@@ -44,7 +44,9 @@ int WeaponSlot::GetDefault() const {
 void WeaponSlot::SetWeapon(int dbId, bool saveToStorage) {
     m_weaponDbId = IsValid(dbId) ? dbId : GetDefault();
     m_icon->SetSprite(IconOfWeapon(m_weaponDbId));
-    m_name->SetText(Goods::Weapon(m_weaponDbId).Name());
+    // The standard rifle is the fallback even when a damaged table lacks its row; it then has no name to show.
+    const Goods goods = Goods::Weapon(m_weaponDbId);
+    m_name->SetText(goods.Exists() ? goods.Name() : std::string());
     MountWeapon();
     if (saveToStorage) {
         LocalStorage::Instance().m_mechSlots.at(std::size_t(m_slotType)) = m_weaponDbId;
