@@ -286,6 +286,44 @@ TEST_F(WeaponTest, AChargeGivesOneShotWhenTheWeaponIsPutAwayAndNoneAfterDeath) {
     EXPECT_EQ(shotsAfter([&] { server.SetState(kPlayer, EItemStates::Death); }), 0);
 }
 
+TEST_F(WeaponTest, AChargeLetGoEarlyStillFiresOnceItsDelayIsOver) {
+    Enter();
+    const WeaponController& launcher = Wield(kLauncher);
+    const float delay = launcher.WeaponRecord().shoot_delay->Value();
+    ASSERT_GT(delay, 0.5f);
+    server.ForgetRequests();
+    const float start = Time::Now();
+    HoldTrigger(true);
+    Play(0.1);
+    HoldTrigger(false);
+    Play(delay / 2);
+    EXPECT_TRUE(launcher.IsInFire());
+    EXPECT_NEAR(launcher.ShootDelayProgress(), 0.6f, 0.05f);
+    EXPECT_TRUE(SceneObject::Find("Charge"));
+    ASSERT_TRUE(PlayUntil([&] { return server.Count<Op::TryAttack>() > 0; }, 2));
+    EXPECT_NEAR(Time::Now() - start, delay, 0.05f);
+    Play(0.5);
+    EXPECT_FALSE(launcher.IsInFire());
+    EXPECT_EQ(server.Count<Op::TryAttack>(), 1);
+}
+
+TEST_F(WeaponTest, ABurstThatAnotherAvatarBeginsAndEndsWithinOneFrameShowsExactlyOneShot) {
+    const int other = AddTough({6, 0, 6});
+    Enter();
+    server.GiveWeapon(other, 0, kRifle);
+    server.SetActiveWeapon(other, kRifle);
+    Play(0.1);
+    const Handle<WeaponController> rifle = Other(other).ActiveWeapon();
+    ASSERT_TRUE(rifle);
+    // As the server's two reports are taken when they arrive in one datagram.
+    rifle->BaseWeapon().ChangeState(EWeaponState::FIRE);
+    rifle->BaseWeapon().ChangeState(EWeaponState::IDLE);
+    EXPECT_FALSE(rifle->IsInFire());
+    EXPECT_EQ(rifle->ShootCount(), 1);
+    Play(0.5);
+    EXPECT_EQ(rifle->ShootCount(), 1);
+}
+
 TEST_F(WeaponTest, ASawTurnsUntilItIsStoppedAndAModulesEmittersWaitToBeSwitchedOn) {
     const auto build = [](Core::Weapon::EWeaponAnimationType type) -> WeaponView& {
         auto& view = SceneObject::Create("Model").Add<WeaponView>();

@@ -2,6 +2,7 @@
 
 #include "content/battle/Effects.h"
 #include "content/battle/Parts.h"
+#include "content/models/weapons/WeaponKinds.h"
 #include "gameplay/weapons/WeaponViewEffect.h"
 #include "rendering/effects/ParticleEffects.h"
 
@@ -24,22 +25,15 @@ struct Gunfire {
     bool beam = false;
 };
 
-Gunfire GunfireOf(const WeaponDesign& design) {
+/// The guns that do not sound or look like the rest of their kind.
+Gunfire GunfireOf(const WeaponDesign& design, const WeaponKindRow& row) {
     switch (design.id) {
     case 17:
     case 25: return {SoundId::RevolverShot, 0.6f, 0.07f};
     case 49: return {SoundId::LaserShot, 0.6f, 0.1f, 1, kPlasmaColor, true};
     case 50: return {SoundId::SmgShot, 0.4f, 0.05f};
     case 51: return {SoundId::PlasmaShot, 0.55f, 0.08f, 1, kPlasmaColor};
-    default: break;
-    }
-    switch (design.kind) {
-    case WeaponKind::Pistol: return {SoundId::PistolShot, 0.45f, 0.055f};
-    case WeaponKind::Smg: return {SoundId::SmgShot, 0.5f, 0.055f};
-    case WeaponKind::Shotgun: return {SoundId::ShotgunShot, 0.85f, 0.045f, 6};
-    case WeaponKind::Sniper: return {SoundId::SniperShot, 0.8f, 0.1f};
-    case WeaponKind::MachineGun: return {SoundId::MachineGunShot, 0.75f, 0.075f};
-    default: return {SoundId::RifleShot, 0.6f, 0.065f};
+    default: return {*row.sound, row.flashSize, row.tracerWidth, row.pellets};
     }
 }
 
@@ -105,7 +99,7 @@ void AddGunfire(WeaponViewEffect& effect, const Gunfire& gun) {
         AddBeam(effect, gun.color);
 }
 
-void AddFlameJet(WeaponViewEffect& effect, Color hot, Color cool) {
+void AddFlameJet(WeaponViewEffect& effect, SoundId sound, Color hot, Color cool) {
     SceneObject& root = effect.Object();
     // The jet is a stream, so it is the range alone that is set from outside.
     ParticleEmitter& jet = AddEmitter(root, {.loop = true, .rate = 55, .coneAngle = 3.5f, .speed = {19, 24},
@@ -115,7 +109,7 @@ void AddFlameJet(WeaponViewEffect& effect, Color hot, Color cool) {
     effect.m_bullets = {jet};
     effect.m_particles = {jet, AddEmitter(root, {.loop = true, .rate = 30, .lifetime = 0.08f, .speed = 6, .size = 0.25f,
                                                  .growth = 2, .color = kFlashColor, .worldSpace = false, .additive = true})};
-    effect.m_sound = AddSoundTakes(root, SoundId::Flame, 45, 0.7f);
+    effect.m_sound = AddSoundTakes(root, sound, 45, 0.7f);
 }
 
 void AddLaunch(SceneObject& root, SoundId sound) {
@@ -134,36 +128,38 @@ void BuildCharge(SceneObject& root) {
 }
 // clang-format on
 
-void AddFlames(WeaponViewEffect& effect, int weaponId) {
+void AddFlames(WeaponViewEffect& effect, SoundId sound, int weaponId) {
     constexpr int kColdFlame = 68;
     if (weaponId == kColdFlame)
-        AddFlameJet(effect, Color::Hex(0xA8E8FF), Color::Hex(0x8A3CE0));
+        AddFlameJet(effect, sound, Color::Hex(0xA8E8FF), Color::Hex(0x8A3CE0));
     else
-        AddFlameJet(effect, Color::Hex(0xFFE860), kEmberColor);
+        AddFlameJet(effect, sound, Color::Hex(0xFFE860), kEmberColor);
 }
 
 void BuildFireEffect(SceneObject& root, const WeaponDesign& design, const Template<>& groundHit) {
     auto& effect = root.Add<WeaponViewEffect>();
-    switch (design.kind) {
-    case WeaponKind::Flamethrower: AddFlames(effect, design.id); break;
-    case WeaponKind::Launcher:
-        AddLaunch(root, design.pose == WeaponPose::Launcher ? SoundId::RocketLaunch : SoundId::GrenadeLaunch);
-        break;
-    case WeaponKind::Grenade: AddOpeningSound(root, SoundId::Throw, 25); break;
-    case WeaponKind::Mine: AddOpeningSound(root, SoundId::MinePlace, 25); break;
-    case WeaponKind::Heal: AddHealing(root); break;
-    case WeaponKind::Melee:
-        effect.m_sound = AddSoundTakes(root, SoundId::MeleeSwing, 25, 0.8f);
+    const WeaponKindRow& row = KindRow(design.kind);
+    switch (row.look) {
+    case FireLook::None: break;
+    case FireLook::Gunfire:
+        AddGunfire(effect, GunfireOf(design, row));
         effect.m_groundExplosion = groundHit;
         break;
-    default: AddGunfire(effect, GunfireOf(design)); effect.m_groundExplosion = groundHit;
+    case FireLook::Flames: AddFlames(effect, *row.sound, design.id); break;
+    case FireLook::Launch: AddLaunch(root, *row.sound); break;
+    case FireLook::Release: AddOpeningSound(root, *row.sound, 25); break;
+    case FireLook::Healing: AddHealing(root); break;
+    case FireLook::Swing:
+        effect.m_sound = AddSoundTakes(root, *row.sound, 25, 0.8f);
+        effect.m_groundExplosion = groundHit;
+        break;
     }
 }
 
 } // namespace
 
 Template<WeaponViewEffect> FireEffectTemplate(const WeaponDesign& design) {
-    if (design.IsWorn())
+    if (KindRow(design.kind).look == FireLook::None)
         return {};
     return {"FireEffect", [&design, groundHit = Template<>("GroundHit", BuildGroundHit)](SceneObject& root) {
                 BuildFireEffect(root, design, groundHit);

@@ -4,6 +4,7 @@
 #include "content/models/Icons.h"
 #include "content/models/ModelMesh.h"
 #include "content/models/Palette.h"
+#include "content/models/weapons/WeaponKinds.h"
 #include "gameplay/battle/Factory.h"
 #include "gameplay/battle/LevelWeapon.h"
 #include "gameplay/weapons/Targeting.h"
@@ -25,9 +26,6 @@ constexpr float kBarrelSpin = 1100;
 constexpr float kRoundAwayTime = 1.6f;
 constexpr float kRecoilTime = 0.05f;
 constexpr float kRecoilDistance = 0.03f;
-/// A throw's wind-up and follow-through, and the time to put something down.
-constexpr float kThrowTime = 1.5f;
-constexpr float kHandlingTime = 0.9f;
 constexpr float kSteadyAimTime = 1.2f;
 constexpr float kPickUpReach = 2;
 
@@ -45,8 +43,7 @@ void SetFireAnimation(WeaponView& view, const WeaponDesign& design) {
     } else if (design.motion == WeaponMotion::Vanish) {
         view.m_animType = EWeaponAnimationType::HIDE;
         view.m_animationTime = kRoundAwayTime;
-    } else if (design.kind == WeaponKind::Smg || design.kind == WeaponKind::Rifle ||
-               design.kind == WeaponKind::MachineGun) {
+    } else if (KindRow(design.kind).recoils) {
         view.m_animType = EWeaponAnimationType::MOVE_BACK;
         view.m_animationTime = kRecoilTime;
         view.m_animationPower = kRecoilDistance / kRecoilTime;
@@ -59,32 +56,32 @@ void BuildWeaponModel(SceneObject& root, const WeaponDesign& design) {
     view.m_bulletSpawnPoint = rig.muzzle;
     view.m_animationElement = rig.movingPart;
     // A dressing works on the whole avatar, not from the case on its belt.
-    view.m_useBuletSpawnPointOffset = design.kind == WeaponKind::Heal;
+    view.m_useBuletSpawnPointOffset = KindRow(design.kind).fromBody;
     if (glm::length(design.muzzle) > 0.2f)
         view.m_spawnElerAngles = {0, 0, -18};
     SetFireAnimation(view, design);
 }
 
 Template<TargeringModule> TargetingFor(WeaponKind kind) {
-    if (kind == WeaponKind::Sniper)
+    switch (KindRow(kind).aim) {
+    case WeaponAim::SteadyAim:
         return {"Targeting",
                 [](SceneObject& root) { root.Add<Core::Weapon::SniperTargeting>().m_delayTime = kSteadyAimTime; }};
-    if (kind == WeaponKind::Mine)
+    case WeaponAim::UnderFoot:
         return {"Targeting", [](SceneObject& root) { root.Add<Core::Weapon::MinePlaceTargeting>(); }};
+    case WeaponAim::Muzzle: break;
+    }
     return {};
 }
 
 /// Whatever is not a ray: launched, thrown, put down, applied or worn.
-void SetUpProjectile(WeaponController& weapon, const WeaponDesign& design) {
-    const bool shouldered = design.pose == WeaponPose::Launcher;
-    const bool windsUp = design.kind == WeaponKind::Launcher || design.kind == WeaponKind::Grenade;
+void SetUpProjectile(WeaponController& weapon, const WeaponKindRow& row) {
     weapon.m_shootType = EWeaponShootType::BULLET;
-    weapon.m_lockAttackToFirstBullet = windsUp;
-    weapon.m_forwardFromCamera = design.kind == WeaponKind::Grenade;
-    weapon.m_oneShoot = !shouldered && !design.IsWorn();
-    if (weapon.m_oneShoot)
-        weapon.m_waitAnimationTime = windsUp ? kThrowTime : kHandlingTime;
-    if (design.kind == WeaponKind::Launcher)
+    weapon.m_lockAttackToFirstBullet = row.windsUp;
+    weapon.m_forwardFromCamera = row.fromCamera;
+    weapon.m_oneShoot = row.oneShot;
+    weapon.m_waitAnimationTime = row.lockTime;
+    if (row.charges)
         weapon.m_shootDelayEffectPref = ChargeTemplate();
 }
 
@@ -102,10 +99,8 @@ void BuildController(SceneObject& root, const WeaponDesign& design, const Weapon
     weapon.m_equippedSound = std::move(pickUp);
     weapon.m_equippedSoundSource = root.Add<SoundSource>();
 
-    using enum WeaponKind;
-    if (design.IsWorn() || design.kind == Launcher || design.kind == Grenade || design.kind == Mine ||
-        design.kind == Heal)
-        SetUpProjectile(weapon, design);
+    if (const WeaponKindRow& row = KindRow(design.kind); !row.ray)
+        SetUpProjectile(weapon, row);
 }
 
 void BuildLyingWeapon(SceneObject& root) {

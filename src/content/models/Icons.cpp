@@ -5,7 +5,7 @@
 #include "content/models/character/Hats.h"
 #include "content/models/character/Headgear.h"
 #include "content/models/character/Outfits.h"
-#include "content/models/weapons/WeaponModels.h"
+#include "content/models/weapons/WeaponKinds.h"
 #include "platform/core/RunLocal.h"
 #include "platform/graphics/ModelPicture.h"
 
@@ -31,12 +31,6 @@ TexturePtr Draw(const Model& model, const PictureOptions& options) {
     return DrawModelPicture(ToMesh(model), ModelMaterial(), options);
 }
 
-quat WeaponView(const WeaponDesign& design) {
-    if (design.IsWorn() || design.kind == WeaponKind::Heal || design.kind == WeaponKind::Mine)
-        return FromEuler(14, 155, 0);
-    return FromEuler(10, 258, design.kind == WeaponKind::Melee ? -18 : 0);
-}
-
 Model Bust(const Outfit& outfit) {
     Model bust;
     bust.Add(outfit.head).Add(outfit.hat).Add(outfit.mask).Add(outfit.torso, {0, -.53, 0});
@@ -50,7 +44,8 @@ SpritePtr WeaponIcon(int weaponId) {
     if (!design)
         return nullptr;
     return Icon(Family::Weapon, weaponId, [design] {
-        return Draw(design->Whole(), {.size = {256, 128}, .cameraRotation = WeaponView(*design)});
+        return Draw(design->Whole(),
+                    {.size = {256, 128}, .cameraRotation = FromEuler(KindRow(design->kind).iconAngles)});
     });
 }
 

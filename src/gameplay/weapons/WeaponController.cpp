@@ -166,9 +166,9 @@ void WeaponController::Attack() {
 }
 
 void WeaponController::BeginFire() {
-    if (!m_isEnable || m_inFire || IsInReload() || WeaponType() == EWeaponType::PASSIVE)
+    if (!m_isEnable || IsInFire() || IsInReload() || WeaponType() == EWeaponType::PASSIVE)
         return;
-    m_inFire = true;
+    m_stage = Stage::Charging;
     m_beginFireTime = Time::Now();
     m_shootCount = 0;
     if (ShootDelay() <= 0 && !m_activeOnlyInSuccessHit)
@@ -177,11 +177,11 @@ void WeaponController::BeginFire() {
 }
 
 void WeaponController::EndFire(bool bFromSv) {
-    if (!m_isEnable || !m_inFire)
+    if (!m_isEnable || !IsInFire())
         return;
     // A burst that the server reports within one frame still shows one shot.
     if (!IsMine() && m_shootCount == 0)
-        EachFrame();
+        FireStep();
     // A remote avatar's projectiles are not counted here, so its fire would never be let go.
     const bool owesShot = m_lockAttackToFirstBullet && m_shootCount == 0 && (IsMine() || IsRay());
     if (!owesShot && (bFromSv || FireTime() - ShootDelay() >= -0.01f))
@@ -189,12 +189,12 @@ void WeaponController::EndFire(bool bFromSv) {
 }
 
 void WeaponController::OnDeath() {
-    if (m_inFire)
+    if (IsInFire())
         StopFire();
 }
 
 void WeaponController::StopFire() {
-    m_inFire = false;
+    m_stage = Stage::Idle;
     if (m_shootDelayEffect) {
         m_shootDelayEffect->settings.rate = 0;
         m_shootDelayEffect->Object().Destroy(kChargeFadeTime);
@@ -236,10 +236,14 @@ void WeaponController::EachFrame() {
     if (m_targeting)
         m_targeting->OnUpdate();
     // A weapon that was put away while it charged could not be let go then, and the player no longer attends to it.
-    if (m_inFire && IsMine() && !m_isEquipped && !m_oneShoot)
+    if (IsInFire() && IsMine() && !m_isEquipped && !m_oneShoot)
         EndFire(false);
+    FireStep();
+}
+
+void WeaponController::FireStep() {
     // A controller that has been replaced in this frame is still here until its end.
-    if (!m_inFire || Object().IsDoomed())
+    if (!IsInFire() || Object().IsDoomed())
         return;
     if (m_oneShoot && m_shootCount == 1) {
         EndFire(false);
@@ -249,10 +253,13 @@ void WeaponController::EachFrame() {
         return;
 
     SceneObject& muzzle = BulletSpawnPoint();
-    if (FireTime() < ShootDelay() - (IsMine() ? 0 : kRemoteHeadStart)) {
-        if (!m_shootDelayEffect && m_shootDelayEffectPref)
-            m_shootDelayEffect = InstantiateOn(m_shootDelayEffectPref, muzzle);
-        return;
+    if (m_stage == Stage::Charging) {
+        if (FireTime() < ShootDelay() - (IsMine() ? 0 : kRemoteHeadStart)) {
+            if (!m_shootDelayEffect && m_shootDelayEffectPref)
+                m_shootDelayEffect = InstantiateOn(m_shootDelayEffectPref, muzzle);
+            return;
+        }
+        m_stage = Stage::Firing;
     }
     if (m_activeOnlyInSuccessHit &&
         !Physics::CastRay(muzzle.Position(), muzzle.Forward(), m_traceDist, m_rayLayerMask)) {
@@ -348,7 +355,7 @@ float WeaponController::GetCurrScatter() const {
     const float speed = glm::length(m_owner->MovementCtrl()->CurrSpeed());
     if (speed > kStandingSpeed)
         return std::max(WeaponRecord().scatter_in_move->Value(), 0.0f);
-    if (speed == kStandingSpeed || !m_inFire)
+    if (speed == kStandingSpeed || !IsInFire())
         return 0;
     return std::max(WeaponRecord().scatter->Value(), 0.0f) * Clamp01(FireTime() / kScatterGrowTime);
 }

@@ -60,6 +60,7 @@ public:
     /// In degrees.
     float GetCurrScatter() const;
     vec3 AddScatter(vec3 dir) const;
+    /// The muzzle, first moved to where the targeting module wants it (a mine is laid where its layer stands).
     SceneObject& BulletSpawnPoint();
 
     qv::BaseWeapon& BaseWeapon() const;
@@ -81,17 +82,18 @@ public:
     bool IsEnable() const { return m_isEnable; }
     void SetIsEnable(bool enable) { m_isEnable = enable; }
     bool IsEquipped() const { return m_isEquipped; }
-    bool IsInFire() const { return m_inFire; }
+    /// Charging or firing.
+    bool IsInFire() const { return m_stage != Stage::Idle; }
     bool IsInReload() const { return BaseWeapon().State() == EWeaponState::RELOAD; }
-    bool CanMove() const { return !m_inFire || WeaponRecord().can_move->Value() > 0; }
+    bool CanMove() const { return !IsInFire() || WeaponRecord().can_move->Value() > 0; }
     /// Since the fire last began.
     int ShootCount() const { return m_shootCount; }
-    float BeginFireTime() const { return m_beginFireTime; }
     bool LockWeaponSlots() const { return FireTime() < m_waitAnimationTime; }
     /// Passes 1 when the charge is over.
-    float ShootDelayProgress() const { return m_inFire && ShootDelay() != 0 ? FireTime() / ShootDelay() : 0; }
+    float ShootDelayProgress() const { return IsInFire() && ShootDelay() != 0 ? FireTime() / ShootDelay() : 0; }
 
     // The effects and the targeting are optional: each weapon kind has those that it shows.
+    /// The template of a shot's muzzle flash and tracer, and of a ray's hits; its live copy is m_fireEffects.
     Template<WeaponViewEffect> m_fireEffect;
     /// Shown while it charges.
     Template<ParticleEmitter> m_shootDelayEffectPref;
@@ -118,6 +120,10 @@ public:
     QV_REQUIRED(m_viewPref, m_icon, m_equippedSoundSource, m_equippedSound)
 
 private:
+    /// Where the fire cycle stands. A fire begins charging and is firing once the row's shoot delay is over, which
+    /// with no delay is at its first step.
+    enum class Stage { Idle, Charging, Firing };
+
     void EachFrame() override;
     void WhenDestroyed() override;
     void BaseWeapon_OnChangeState(EWeaponState oldState);
@@ -131,6 +137,7 @@ private:
     void InitVisual();
     void PutModelOnSlot() const;
     void WarmUpEffects() const;
+    void FireStep();
     void StopFire();
     void UpdateRayWeapon();
     void UpdateBulletWeapon();
@@ -142,6 +149,7 @@ private:
     Handle<WeaponSlot> m_slot;
     Handle<SceneObject> m_bulletSpawnPoint;
     Handle<WeaponView> m_weaponView;
+    /// The live copy of m_fireEffect, or none.
     Handle<WeaponViewEffect> m_fireEffects;
     Handle<Weapon::TargeringModule> m_targeting;
     Handle<ParticleEmitter> m_shootDelayEffect;
@@ -154,7 +162,7 @@ private:
     int m_instanceId = 0;
     bool m_isEnable = false;
     bool m_isEquipped = false;
-    bool m_inFire = false;
+    Stage m_stage = Stage::Idle;
 };
 
 } // namespace Core::Weapon

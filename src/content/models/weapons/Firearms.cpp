@@ -1,6 +1,7 @@
 #include "content/models/weapons/Firearms.h"
 
 #include "content/models/Palette.h"
+#include "content/models/weapons/WeaponKinds.h"
 
 namespace qv::content {
 namespace {
@@ -223,8 +224,7 @@ std::vector<WeaponDesign> FirearmDesigns() {
             for (const auto add : {AddReceiver, AddStock, AddMagazine, AddFore, AddSight, AddBarrel})
                 add(m, gun);
         };
-        const WeaponPose pose = gun.kind == WeaponKind::Pistol ? WeaponPose::Pistol : WeaponPose::Rifle;
-        designs.push_back({gun.id, gun.kind, pose, build, {0, kBore, gun.barrel}});
+        designs.push_back({gun.id, gun.kind, KindRow(gun.kind).pose, build, {0, kBore, gun.barrel}});
     }
     return designs;
 }

@@ -267,7 +267,7 @@ std::vector<WeaponDesign> MakeDesigns() {
         Armour(34, Kind::Helmet, 1), Armour(38, Kind::Helmet, 2), Armour(46, Kind::Helmet, 3), Armour(47, Kind::Helmet, 4),
         {52, Kind::Mine, Pose::Place, GiftMine},
         Thrown(60, Pinecone), Thrown(61, StickBomb), Thrown(62, PlumBomb),
-        {63, Kind::Launcher, Pose::Rifle, GrenadeLauncher, {0, .16, .58}},
+        {63, Kind::GrenadeLauncher, Pose::Rifle, GrenadeLauncher, {0, .16, .58}},
         Launcher(64, RocketTube, Warhead), Launcher(65, MissileTube, MissileTip), Launcher(66, RocketBox, RocketTips),
         Flamer(67, 1, kOrange, kIron), Flamer(68, 2, kPurple, kCoal), Flamer(69, 3, kRed, kGold),
         {70, Kind::MachineGun, Pose::Heavy, RotaryGun, {0, .13, .94}, WeaponMotion::Spin, RotaryBarrels},

@@ -8,7 +8,7 @@
 
 namespace qv::content {
 
-/// What a weapon is, for choosing its sounds, effects and targeting.
+/// What a weapon is. What each kind does and how it is shown is its row of KindRow (WeaponKinds.h).
 enum class WeaponKind {
     Pistol,
     Smg,
@@ -17,6 +17,9 @@ enum class WeaponKind {
     Sniper,
     MachineGun,
     Flamethrower,
+    /// Lobs one shell per press.
+    GrenadeLauncher,
+    /// Shouldered, and fires for as long as it is held.
     Launcher,
     Grenade,
     Mine,
