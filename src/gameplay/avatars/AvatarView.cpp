@@ -45,6 +45,23 @@ void AvatarView::ApplyProperty(const std::string& name) {
         SetParachuteTexture(*value);
 }
 
+void AvatarView::ApplyProperties() {
+    for (const char* name : {"move_speed", "damage_mult", "parId"})
+        ApplyProperty(name);
+}
+
+void AvatarView::OnPropertyChanged(const std::string& name) {
+    if (name == "hp")
+        UpdateHpView();
+    else
+        ApplyProperty(name);
+}
+
+void AvatarView::PutOnHat() const {
+    if (const std::optional<int> hatId = IntProperty("hatId"); hatId && m_view)
+        m_view->SetHat(*hatId);
+}
+
 void AvatarView::SetParachuteTexture(int parachuteId) const {
     const auto* texture = ElementAt(Factory::Instance().m_parachuteTextures, parachuteId);
     if (parachuteId < 1 || !texture || !*texture || !m_parachute)
@@ -61,6 +78,26 @@ bool AvatarView::BuildModel(int vehicleId) {
     m_view = Factory::Instance().InstanceTankView(vehicleId, Object());
     Movement().Init(*this, Object().Get<CharacterController>());
     return bool(m_view);
+}
+
+bool AvatarView::RebuildWeapons(const std::function<void(WeaponController& weapon, int oldId)>& rebuilt) {
+    if (!m_view)
+        return false;
+    m_activeWeapon = nullptr;
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        const int oldId = m_weaponControllers[slot] ? m_weaponControllers[slot]->Id() : -1;
+        if (WeaponController* weapon = RebuildWeapon(slot))
+            rebuilt(*weapon, oldId);
+    }
+    return true;
+}
+
+WeaponController* AvatarView::TakeInHand(WeaponController& weapon) {
+    if (m_activeWeapon)
+        m_activeWeapon->UnEquipped();
+    WeaponController* previous = std::exchange(m_activeWeapon, weapon).Get();
+    Equip(weapon);
+    return previous;
 }
 
 WeaponController* AvatarView::RebuildWeapon(std::size_t slot) {
@@ -87,6 +124,15 @@ void AvatarView::DestroyWeapon(std::size_t slot) {
 void AvatarView::DestroyWeapons() {
     for (std::size_t slot = 0; slot < kSlotCount; ++slot)
         DestroyWeapon(slot);
+}
+
+void AvatarView::Hide(EItemStates oldState) {
+    if (m_view)
+        m_view->Object().SetActive(false);
+    EnableOwnColliders(false);
+    if (oldState == EItemStates::Death)
+        DestroyWeapons();
+    StopMoveSound();
 }
 
 void AvatarView::EndFireOnDeath() {

@@ -180,20 +180,17 @@ void Player::Item_PropertyChanged(Net::Item&, const std::string& name, const Pro
         ChangeVehicle();
     else if (name == "team")
         ChangeTeam();
-    else if (name == "hp")
-        UpdateHpView();
     else if (name == "hatId")
-        ChangeHat();
+        PutOnHat();
     else
-        ApplyProperty(name);
+        OnPropertyChanged(name);
 }
 
 void Player::Item_SetProperty(Net::Item& item) {
     ChangeVehicle();
     if (item.Property().contains("team"))
         ChangeTeam();
-    for (const char* name : {"move_speed", "damage_mult", "parId"})
-        ApplyProperty(name);
+    ApplyProperties();
     UpdateHpView();
 }
 
@@ -206,7 +203,7 @@ void Player::ChangeVehicle() {
         SetMoveSpeed(std::trunc(1 + float(vehicle->speed->Value()) / 100 * 7));
     else
         Factory::Instance().ReportMissing("vehicle row", *vehicleId);
-    ChangeHat();
+    PutOnHat();
 }
 
 void Player::ChangeView(int vehicleId) {
@@ -228,11 +225,6 @@ void Player::ChangeView(int vehicleId) {
     }
 }
 
-void Player::ChangeHat() {
-    if (const std::optional<int> hatId = IntProperty("hatId"); hatId && m_view)
-        m_view->SetHat(*hatId);
-}
-
 void Player::ChangeTeam() {
     const std::optional<int> team = IntProperty("team");
     if (!team)
@@ -252,20 +244,15 @@ void Player::UpdateHpView() {
 }
 
 void Player::Item_ChangeWepon() {
-    if (!m_view)
+    const int activeId = m_activeWeapon ? m_activeWeapon->Id() : -1;
+    const bool rebuilt = RebuildWeapons([this, activeId](WeaponController& weapon, int oldId) {
+        if (weapon.Id() != oldId)
+            weapon.PlayPickupEffect();
+        if (oldId >= 0 && weapon.Id() == activeId)
+            SetActiveWeapon(&weapon);
+    });
+    if (!rebuilt)
         return;
-    const auto idOf = [](const Handle<WeaponController>& weapon) { return weapon ? weapon->Id() : -1; };
-    const int activeId = idOf(std::exchange(m_activeWeapon, nullptr));
-    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        const int oldId = idOf(m_weaponControllers[slot]);
-        WeaponController* weapon = RebuildWeapon(slot);
-        if (!weapon)
-            continue;
-        if (weapon->Id() != oldId)
-            weapon->PlayPickupEffect();
-        if (oldId >= 0 && weapon->Id() == activeId)
-            SetActiveWeapon(weapon);
-    }
     // Without a melee weapon the player would hold nothing and could not fire until a slot is tapped.
     for (const ESlotType slot : {ESlotType::MELEE, ESlotType::AUTO1, ESlotType::AUTO2, ESlotType::PISTOL})
         if (!m_activeWeapon)
@@ -275,12 +262,8 @@ void Player::Item_ChangeWepon() {
 void Player::SetActiveWeapon(WeaponController* newWeapon) {
     if (!newWeapon)
         return;
-    if (m_activeWeapon) {
-        m_activeWeapon->UnEquipped();
-        m_prewActiveWeapon = m_activeWeapon;
-    }
-    m_activeWeapon = newWeapon;
-    Equip(*newWeapon);
+    if (WeaponController* previous = TakeInHand(*newWeapon))
+        m_prewActiveWeapon = previous;
     if (Net::NetGame* session = Game::Instance().NetGame())
         Net::Cl2Sv_ChangeActiveWeapon::SendRequest(*session, newWeapon->Id());
     onChangeActiveWeapon.Raise();
@@ -296,14 +279,9 @@ void Player::Item_StateChanged(EItemStates state, EItemStates oldState) {
     if (state == EItemStates::Idle) {
         Revive();
     } else if (state == EItemStates::Hide) {
-        if (m_view)
-            m_view->Object().SetActive(false);
+        Hide(oldState);
         if (m_parachute)
             m_parachute->SetActive(false);
-        EnableOwnColliders(false);
-        if (oldState == EItemStates::Death)
-            DestroyWeapons();
-        StopMoveSound();
     }
 }
 
