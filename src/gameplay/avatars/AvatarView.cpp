@@ -8,6 +8,8 @@
 
 namespace qv::LevelObjects {
 
+namespace Props = MMO::Common::AvatarPropertiesName;
+
 void AvatarView::OnCastBullet(const Net::Items::Bullet& bullet) {
     if (const auto* weapon = ElementAt(m_weaponControllers, bullet.SlotId()); weapon && *weapon)
         (*weapon)->OnCastBullet();
@@ -26,8 +28,8 @@ std::optional<int> AvatarView::IntProperty(const std::string& name) const {
 }
 
 std::optional<float> AvatarView::HpFraction() const {
-    const std::optional<int> hp = IntProperty("hp");
-    const std::optional<int> max = IntProperty("hp.max");
+    const std::optional<int> hp = IntProperty(Props::Hp);
+    const std::optional<int> max = IntProperty(Props::HpMax);
     if (!hp || !max)
         return std::nullopt;
     return *max == 0 ? 0 : float(*hp) / float(*max);
@@ -37,28 +39,28 @@ void AvatarView::ApplyProperty(const std::string& name) {
     const std::optional<int> value = IntProperty(name);
     if (!value)
         return;
-    if (name == "move_speed")
+    if (name == Props::MoveSpeed)
         SetMoveSpeed(float(*value));
-    else if (name == "damage_mult")
+    else if (name == Props::DamageMult)
         SetDamageMult(float(*value) / 100);
-    else if (name == "parId")
+    else if (name == Props::ParId)
         SetParachuteTexture(*value);
 }
 
 void AvatarView::ApplyProperties() {
-    for (const char* name : {"move_speed", "damage_mult", "parId"})
+    for (const char* name : {Props::MoveSpeed, Props::DamageMult, Props::ParId})
         ApplyProperty(name);
 }
 
 void AvatarView::OnPropertyChanged(const std::string& name) {
-    if (name == "hp")
+    if (name == Props::Hp)
         UpdateHpView();
     else
         ApplyProperty(name);
 }
 
 void AvatarView::PutOnHat() const {
-    if (const std::optional<int> hatId = IntProperty("hatId"); hatId && m_view)
+    if (const std::optional<int> hatId = IntProperty(Props::HatId); hatId && m_view)
         m_view->SetHat(*hatId);
 }
 

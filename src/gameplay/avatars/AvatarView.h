@@ -2,6 +2,7 @@
 
 #include "gameplay/avatars/AnimController.h"
 #include "gameplay/avatars/Movement.h"
+#include "protocol/values/ItemVocabulary.h"
 #include "rendering/effects/SoundEffects.h"
 
 #include <functional>

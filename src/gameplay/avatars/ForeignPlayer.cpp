@@ -15,6 +15,8 @@ namespace qv {
 
 namespace {
 
+namespace Props = MMO::Common::AvatarPropertiesName;
+
 constexpr float kBotCheckPeriod = 0.4f;
 constexpr float kBotRange = 30;
 constexpr float kTeleportLift = 0.25f;
@@ -130,7 +132,7 @@ void ForeignPlayer::Item_SetProperty(Net::Item& item) {
     BuildLabel();
     if (item.IsAiUser())
         m_aiControll.emplace(*this);
-    if (!BuildModel(IntProperty("vehicleId").value_or(0)))
+    if (!BuildModel(IntProperty(Props::VehicleId).value_or(0)))
         return;
     m_bInited = true;
     // The hat goes on first, since it decides whether a helmet shows.

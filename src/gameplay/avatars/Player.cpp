@@ -18,6 +18,7 @@
 #include "platform/core/Time.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputNames.h"
 #include "platform/input/NamedInputs.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -26,6 +27,8 @@
 namespace qv::LevelObjects {
 
 namespace {
+
+namespace Props = MMO::Common::AvatarPropertiesName;
 
 constexpr float kWalkPower = 0.6f;
 constexpr float kSprintPitch = 1.2f;
@@ -45,8 +48,8 @@ void Play(const Handle<Utils::SoundLooper>& sounds, bool restart, float minDelay
 
 /// The buttons write these again for as long as they are held.
 void ClearButtons() {
-    NamedInputs::Set("sprint", {});
-    NamedInputs::Set("jump", {});
+    NamedInputs::Set(InputNames::Sprint, {});
+    NamedInputs::Set(InputNames::Jump, {});
 }
 
 } // namespace
@@ -93,14 +96,14 @@ void Player::EachFrame() {
 }
 
 Player::Intent Player::TakeIntent() {
-    const vec4 stick = NamedInputs::Get("move");
-    const bool sprint = Input::Axis("Sprint") > 0.5f || NamedInputs::Get("sprint").x > 0;
+    const vec4 stick = NamedInputs::Get(InputNames::Move);
+    const bool sprint = Input::Axis("Sprint") > 0.5f || NamedInputs::Get(InputNames::Sprint).x > 0;
     const Intent intent{
         .direction =
             sprint ? kForward : vec3(stick.x + Input::Axis("Horizontal"), 0, stick.y + Input::Axis("Vertical")),
         .sprint = sprint,
-        .jump = Input::WasButtonPressed("Jump") || NamedInputs::Get("jump").x > 0,
-        .attack = NamedInputs::Get("attack").z > 0.1f,
+        .jump = Input::WasButtonPressed("Jump") || NamedInputs::Get(InputNames::Jump).x > 0,
+        .attack = NamedInputs::Get(InputNames::Attack).z > 0.1f,
     };
     ClearButtons();
     return intent;
@@ -176,11 +179,11 @@ void Player::Item_Teleported(Net::Item& item) {
 }
 
 void Player::Item_PropertyChanged(Net::Item&, const std::string& name, const PropertyValue&) {
-    if (name == "vehicleId")
+    if (name == Props::VehicleId)
         ChangeVehicle();
-    else if (name == "team")
+    else if (name == Props::Team)
         ChangeTeam();
-    else if (name == "hatId")
+    else if (name == Props::HatId)
         PutOnHat();
     else
         OnPropertyChanged(name);
@@ -188,14 +191,14 @@ void Player::Item_PropertyChanged(Net::Item&, const std::string& name, const Pro
 
 void Player::Item_SetProperty(Net::Item& item) {
     ChangeVehicle();
-    if (item.Property().contains("team"))
+    if (item.Property().contains(Props::Team))
         ChangeTeam();
     ApplyProperties();
     UpdateHpView();
 }
 
 void Player::ChangeVehicle() {
-    const std::optional<int> vehicleId = IntProperty("vehicleId");
+    const std::optional<int> vehicleId = IntProperty(Props::VehicleId);
     if (!vehicleId)
         return;
     ChangeView(*vehicleId);
@@ -226,7 +229,7 @@ void Player::ChangeView(int vehicleId) {
 }
 
 void Player::ChangeTeam() {
-    const std::optional<int> team = IntProperty("team");
+    const std::optional<int> team = IntProperty(Props::Team);
     if (!team)
         Log::Error("Invalid type");
     else if (GameRules* rules = Game::Instance().Rules())
