@@ -12,6 +12,7 @@
 #include "netclient/world/MatchObjects.h"
 #include "platform/core/Random.h"
 #include "platform/graphics/Renderer.h"
+#include "platform/input/InputNames.h"
 #include "platform/input/NamedInputs.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Scenes.h"
@@ -191,11 +192,11 @@ public:
         const bool arrived = PlayUntil(
             [&] {
                 CameraObject().SetRotation(Facing(way()));
-                NamedInputs::Set("move", {0, 1, 0, 0});
+                NamedInputs::Set(InputNames::Move, {0, 1, 0, 0});
                 return glm::length(way()) < 0.4f;
             },
             seconds);
-        NamedInputs::Set("move", {});
+        NamedInputs::Set(InputNames::Move, {});
         Play(0.3);
         return arrived;
     }

@@ -16,6 +16,7 @@
 #include "netclient/game/GameOperations.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/graphics/Camera.h"
+#include "platform/input/InputNames.h"
 #include "platform/input/NamedInputs.h"
 #include "platform/services/Preferences.h"
 #include "support/BattleTest.h"
@@ -32,9 +33,9 @@ public:
 
     vec3 MyPosition() const { return Me().Object().Position(); }
     float Pitch() const { return AngleDelta(0, CameraObject().Euler().x); }
-    static void PushStick(vec2 stick) { NamedInputs::Set("move", {stick, 0, 0}); }
+    static void PushStick(vec2 stick) { NamedInputs::Set(InputNames::Move, {stick, 0, 0}); }
     /// As a button does, which writes its input in every frame.
-    void Hold(const char* button, double seconds) {
+    void Hold(std::string_view button, double seconds) {
         for (double passed = 0; passed < seconds - 1e-4; passed += kFrameTime) {
             NamedInputs::Set(button, {1, 0, 0, 0});
             Play(kFrameTime);
@@ -75,7 +76,7 @@ TEST_F(AvatarTest, SprintsStraightAheadWithTheWeaponPutAway) {
     const WeaponController& rifle = Wield(14);
     PushStick({1, 0});
     HoldTrigger(true);
-    Hold("sprint", 1);
+    Hold(InputNames::Sprint, 1);
     EXPECT_THAT(MyPosition(), IsAt({0, 0, 10}, 0.1f));
     EXPECT_FALSE(rifle.IsEquipped());
     EXPECT_EQ(server.Count<Op::TryAttack>(), 0);
@@ -89,9 +90,9 @@ TEST_F(AvatarTest, JumpsOnlyFromTheGroundAndReportsTenTimesASecondInTheAir) {
     Enter();
     Wield(14);
     server.ForgetRequests();
-    Hold("jump", 0.1);
+    Hold(InputNames::Jump, 0.1);
     HoldTrigger(true);
-    Hold("jump", 0.32);
+    Hold(InputNames::Jump, 0.32);
     EXPECT_NEAR(MyPosition().y, 1.55f, 0.1f);
     Play(0.3);
     EXPECT_EQ(server.Count<Op::Cl2Sv_Jump>(), 1);
@@ -105,7 +106,7 @@ TEST_F(AvatarTest, AJumpPressedWhileDeadIsNotTakenOnRevival) {
     Enter();
     server.Kill(kPlayer);
     Sync();
-    Hold("jump", 0.2);
+    Hold(InputNames::Jump, 0.2);
     server.ForgetRequests();
     server.Spawn(kPlayer);
     Play(0.5);

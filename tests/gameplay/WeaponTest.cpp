@@ -6,6 +6,7 @@
 #include "gameplay/weapons/WeaponController.h"
 #include "gameplay/weapons/WeaponViewEffect.h"
 #include "platform/core/Time.h"
+#include "platform/input/InputNames.h"
 #include "platform/input/NamedInputs.h"
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/services/Preferences.h"
@@ -185,7 +186,7 @@ TEST_F(WeaponTest, ScatterGrowsOverTwoSecondsOfFireAndIsWidestOnTheMove) {
         Play(1);
         EXPECT_NEAR(gun.GetCurrScatter(), scatter, 0.1f);
     }
-    NamedInputs::Set("move", {1, 0, 0, 0});
+    NamedInputs::Set(InputNames::Move, {1, 0, 0, 0});
     Play(0.1);
     EXPECT_EQ(gun.GetCurrScatter(), 8);
 }

@@ -14,6 +14,7 @@
 #include "netclient/game/GameOperations.h"
 #include "netclient/world/Scene.h"
 #include "platform/graphics/Camera.h"
+#include "platform/input/InputNames.h"
 #include "platform/input/NamedInputs.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scenes.h"
@@ -167,7 +168,7 @@ void BattleTest::AimAt(vec3 point) {
 }
 
 void BattleTest::HoldTrigger(bool held) {
-    NamedInputs::Set("attack", {0, 0, held ? 1 : 0, 0});
+    NamedInputs::Set(InputNames::Attack, {0, 0, held ? 1 : 0, 0});
 }
 
 Bitmap BattleTest::Shot(std::string_view name) {

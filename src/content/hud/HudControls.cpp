@@ -2,6 +2,7 @@
 
 #include "content/screens/common/Localized.h"
 #include "content/screens/common/Translated.h"
+#include "platform/input/InputNames.h"
 #include "ui/battle/controls/ControlSchemes.h"
 #include "ui/battle/controls/DragControls.h"
 #include "ui/battle/controls/HoldButton.h"
@@ -71,7 +72,7 @@ Ui<Joystick> AddStick(const UiNode& parent, std::string name, int scheme, Anchor
 }
 
 void AddMoveStick(const UiNode& parent, int scheme) {
-    const auto stick = AddStick(parent, "move", scheme, kSchemes[scheme].moveCorner, {160, 150});
+    const auto stick = AddStick(parent, std::string(InputNames::Move), scheme, kSchemes[scheme].moveCorner, {160, 150});
     constexpr std::pair<Glyph, Anchor> kArrows[] = {{Glyph::Up, Anchor::Top},
                                                     {Glyph::Down, Anchor::Bottom},
                                                     {Glyph::Back, Anchor::Left},
@@ -84,7 +85,8 @@ void AddMoveStick(const UiNode& parent, int scheme) {
 
 /// Fires for as long as it is held, and turns the camera as it is dragged.
 void AddAttackStick(const UiNode& parent, int scheme) {
-    const auto stick = AddStick(parent, "attack", scheme, kSchemes[scheme].attackCorner, {216, 170});
+    const auto stick =
+        AddStick(parent, std::string(InputNames::Attack), scheme, kSchemes[scheme].attackCorner, {216, 170});
     stick->m_ZThreshold = -1;
     stick.Add<Utils::TouchCameraController>();
     const Ui<Image> knob(stick->m_stick->Object());

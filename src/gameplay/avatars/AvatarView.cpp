@@ -8,6 +8,8 @@
 
 namespace qv::LevelObjects {
 
+namespace Props = MMO::Common::AvatarPropertiesName;
+
 void AvatarView::OnCastBullet(const Net::Items::Bullet& bullet) {
     if (const auto* weapon = ElementAt(m_weaponControllers, bullet.SlotId()); weapon && *weapon)
         (*weapon)->OnCastBullet();
@@ -26,8 +28,8 @@ std::optional<int> AvatarView::IntProperty(const std::string& name) const {
 }
 
 std::optional<float> AvatarView::HpFraction() const {
-    const std::optional<int> hp = IntProperty("hp");
-    const std::optional<int> max = IntProperty("hp.max");
+    const std::optional<int> hp = IntProperty(Props::Hp);
+    const std::optional<int> max = IntProperty(Props::HpMax);
     if (!hp || !max)
         return std::nullopt;
     return *max == 0 ? 0 : float(*hp) / float(*max);
@@ -37,12 +39,29 @@ void AvatarView::ApplyProperty(const std::string& name) {
     const std::optional<int> value = IntProperty(name);
     if (!value)
         return;
-    if (name == "move_speed")
+    if (name == Props::MoveSpeed)
         SetMoveSpeed(float(*value));
-    else if (name == "damage_mult")
+    else if (name == Props::DamageMult)
         SetDamageMult(float(*value) / 100);
-    else if (name == "parId")
+    else if (name == Props::ParId)
         SetParachuteTexture(*value);
+}
+
+void AvatarView::ApplyProperties() {
+    for (const char* name : {Props::MoveSpeed, Props::DamageMult, Props::ParId})
+        ApplyProperty(name);
+}
+
+void AvatarView::OnPropertyChanged(const std::string& name) {
+    if (name == Props::Hp)
+        UpdateHpView();
+    else
+        ApplyProperty(name);
+}
+
+void AvatarView::PutOnHat() const {
+    if (const std::optional<int> hatId = IntProperty(Props::HatId); hatId && m_view)
+        m_view->SetHat(*hatId);
 }
 
 void AvatarView::SetParachuteTexture(int parachuteId) const {
@@ -61,6 +80,26 @@ bool AvatarView::BuildModel(int vehicleId) {
     m_view = Factory::Instance().InstanceTankView(vehicleId, Object());
     Movement().Init(*this, Object().Get<CharacterController>());
     return bool(m_view);
+}
+
+bool AvatarView::RebuildWeapons(const std::function<void(WeaponController& weapon, int oldId)>& rebuilt) {
+    if (!m_view)
+        return false;
+    m_activeWeapon = nullptr;
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        const int oldId = m_weaponControllers[slot] ? m_weaponControllers[slot]->Id() : -1;
+        if (WeaponController* weapon = RebuildWeapon(slot))
+            rebuilt(*weapon, oldId);
+    }
+    return true;
+}
+
+WeaponController* AvatarView::TakeInHand(WeaponController& weapon) {
+    if (m_activeWeapon)
+        m_activeWeapon->UnEquipped();
+    WeaponController* previous = std::exchange(m_activeWeapon, weapon).Get();
+    Equip(weapon);
+    return previous;
 }
 
 WeaponController* AvatarView::RebuildWeapon(std::size_t slot) {
@@ -87,6 +126,15 @@ void AvatarView::DestroyWeapon(std::size_t slot) {
 void AvatarView::DestroyWeapons() {
     for (std::size_t slot = 0; slot < kSlotCount; ++slot)
         DestroyWeapon(slot);
+}
+
+void AvatarView::Hide(EItemStates oldState) {
+    if (m_view)
+        m_view->Object().SetActive(false);
+    EnableOwnColliders(false);
+    if (oldState == EItemStates::Death)
+        DestroyWeapons();
+    StopMoveSound();
 }
 
 void AvatarView::EndFireOnDeath() {

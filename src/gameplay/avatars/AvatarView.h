@@ -2,8 +2,10 @@
 
 #include "gameplay/avatars/AnimController.h"
 #include "gameplay/avatars/Movement.h"
+#include "protocol/values/ItemVocabulary.h"
 #include "rendering/effects/SoundEffects.h"
 
+#include <functional>
 #include <optional>
 
 namespace qv::LevelObjects {
@@ -36,12 +38,25 @@ protected:
     std::optional<float> HpFraction() const;
     /// Takes over "move_speed", "damage_mult" or "parId" when the item has it; any other name does nothing.
     void ApplyProperty(const std::string& name);
+    /// ApplyProperty for each of the three, as a full property set does.
+    void ApplyProperties();
+    /// A changed "hp" goes to the hit-point display, the rest to ApplyProperty.
+    void OnPropertyChanged(const std::string& name);
+    virtual void UpdateHpView() = 0;
+    /// Puts on the item's hat, when it has one and there is a model.
+    void PutOnHat() const;
 
     /// Replaces the model, if there is one, and drops the weapons on it. False when there is no model to be had.
     bool BuildModel(int vehicleId);
-    /// Replaces the slot's controller by one for the weapon that the item has there. Null for an empty slot.
-    WeaponController* RebuildWeapon(std::size_t slot);
+    /// Empties the hand and replaces every slot's controller by one for the weapon that the item has there. Each new
+    /// controller is handed to `rebuilt` with the id of the weapon that its slot held before (-1 for none). False,
+    /// and nothing done, without a model.
+    bool RebuildWeapons(const std::function<void(WeaponController& weapon, int oldId)>& rebuilt);
+    /// Puts the weapon in hand away and equips `weapon`. Answers the one put away, or null.
+    WeaponController* TakeInHand(WeaponController& weapon);
     void DestroyWeapons();
+    /// Waiting to respawn: no model, no colliders, no engine sound; the weapons go too when the avatar was dead.
+    void Hide(EItemStates oldState);
     void EndFireOnDeath();
     void Equip(WeaponController& weapon) const;
     void EnableOwnColliders(bool enable) const;
@@ -59,6 +74,8 @@ protected:
 private:
     void LateFrame() final { Movement().LateUpdate(); }
     void WhenControllerHit(const ControllerHit& hit) final { Movement().OnControllerColliderHit(hit); }
+    /// Null for an empty slot.
+    WeaponController* RebuildWeapon(std::size_t slot);
     void DestroyWeapon(std::size_t slot);
     void SetParachuteTexture(int parachuteId) const;
 };

@@ -15,6 +15,8 @@ namespace qv {
 
 namespace {
 
+namespace Props = MMO::Common::AvatarPropertiesName;
+
 constexpr float kBotCheckPeriod = 0.4f;
 constexpr float kBotRange = 30;
 constexpr float kTeleportLift = 0.25f;
@@ -130,39 +132,29 @@ void ForeignPlayer::Item_SetProperty(Net::Item& item) {
     BuildLabel();
     if (item.IsAiUser())
         m_aiControll.emplace(*this);
-    if (!BuildModel(IntProperty("vehicleId").value_or(0)))
+    if (!BuildModel(IntProperty(Props::VehicleId).value_or(0)))
         return;
     m_bInited = true;
     // The hat goes on first, since it decides whether a helmet shows.
-    if (const std::optional<int> hatId = IntProperty("hatId"))
-        m_view->SetHat(*hatId);
+    PutOnHat();
     Item_StateChanged(State(), State());
     if (State() != EItemStates::Idle)
         Item_ChangeWepon();
 
-    for (const char* name : {"move_speed", "damage_mult", "parId"})
-        ApplyProperty(name);
+    ApplyProperties();
     if (auto* body = Object().Get<RigidBody>(); body && item.IsStaticPos())
         body->Destroy();
     UpdateHpView();
 }
 
 void ForeignPlayer::Item_PropertyChanged(Net::Item&, const std::string& name, const PropertyValue&) {
-    if (name == "hp")
-        UpdateHpView();
-    else
-        ApplyProperty(name);
+    OnPropertyChanged(name);
 }
 
 void ForeignPlayer::Item_StateChanged(EItemStates state, EItemStates oldState) {
     if (state == EItemStates::Hide) {
         ShowLabel(false);
-        if (m_view)
-            m_view->Object().SetActive(false);
-        EnableOwnColliders(false);
-        if (oldState == EItemStates::Death)
-            DestroyWeapons();
-        StopMoveSound();
+        Hide(oldState);
     } else if (state == EItemStates::Death && m_view) {
         ShowLabel(false);
         m_animController.SetDead(true);
@@ -178,12 +170,10 @@ void ForeignPlayer::Item_StateChanged(EItemStates state, EItemStates oldState) {
 }
 
 void ForeignPlayer::Item_ChangeWepon() {
-    if (!m_view)
-        return;
-    m_activeWeapon = nullptr;
-    for (std::size_t slot = 0; slot < kSlotCount; ++slot)
-        if (WeaponController* weapon = RebuildWeapon(slot); weapon && weapon->Id() == Avatar().ActiveWeaponId())
-            SetActiveWeapon(*weapon);
+    RebuildWeapons([this](WeaponController& weapon, int) {
+        if (weapon.Id() == Avatar().ActiveWeaponId())
+            SetActiveWeapon(weapon);
+    });
 }
 
 void ForeignPlayer::Item_ChangeActiveWeapon(int weaponId) {
@@ -195,10 +185,7 @@ void ForeignPlayer::Item_ChangeActiveWeapon(int weaponId) {
 }
 
 void ForeignPlayer::SetActiveWeapon(WeaponController& weapon) {
-    if (m_activeWeapon)
-        m_activeWeapon->UnEquipped();
-    m_activeWeapon = weapon;
-    Equip(weapon);
+    TakeInHand(weapon);
 }
 
 void ForeignPlayer::Item_OnShowEmoji(const std::string& tag) {
@@ -235,7 +222,7 @@ void ForeignPlayer::UpdateLabel() {
     }
 }
 
-void ForeignPlayer::UpdateHpView() const {
+void ForeignPlayer::UpdateHpView() {
     if (const std::optional<float> fraction = HpFraction(); fraction && m_bInited && m_lable)
         m_lable->SetHpProgress(*fraction);
 }

@@ -58,7 +58,7 @@ private:
     void BuildLabel();
     void ShowLabel(bool shown) const;
     void UpdateLabel();
-    void UpdateHpView() const;
+    void UpdateHpView() override;
 
     ForeignMovement m_movement;
     std::optional<AiControll> m_aiControll;

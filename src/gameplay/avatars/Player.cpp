@@ -18,6 +18,7 @@
 #include "platform/core/Time.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputNames.h"
 #include "platform/input/NamedInputs.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -26,6 +27,8 @@
 namespace qv::LevelObjects {
 
 namespace {
+
+namespace Props = MMO::Common::AvatarPropertiesName;
 
 constexpr float kWalkPower = 0.6f;
 constexpr float kSprintPitch = 1.2f;
@@ -45,8 +48,8 @@ void Play(const Handle<Utils::SoundLooper>& sounds, bool restart, float minDelay
 
 /// The buttons write these again for as long as they are held.
 void ClearButtons() {
-    NamedInputs::Set("sprint", {});
-    NamedInputs::Set("jump", {});
+    NamedInputs::Set(InputNames::Sprint, {});
+    NamedInputs::Set(InputNames::Jump, {});
 }
 
 } // namespace
@@ -93,14 +96,14 @@ void Player::EachFrame() {
 }
 
 Player::Intent Player::TakeIntent() {
-    const vec4 stick = NamedInputs::Get("move");
-    const bool sprint = Input::Axis("Sprint") > 0.5f || NamedInputs::Get("sprint").x > 0;
+    const vec4 stick = NamedInputs::Get(InputNames::Move);
+    const bool sprint = Input::Axis("Sprint") > 0.5f || NamedInputs::Get(InputNames::Sprint).x > 0;
     const Intent intent{
         .direction =
             sprint ? kForward : vec3(stick.x + Input::Axis("Horizontal"), 0, stick.y + Input::Axis("Vertical")),
         .sprint = sprint,
-        .jump = Input::WasButtonPressed("Jump") || NamedInputs::Get("jump").x > 0,
-        .attack = NamedInputs::Get("attack").z > 0.1f,
+        .jump = Input::WasButtonPressed("Jump") || NamedInputs::Get(InputNames::Jump).x > 0,
+        .attack = NamedInputs::Get(InputNames::Attack).z > 0.1f,
     };
     ClearButtons();
     return intent;
@@ -176,29 +179,26 @@ void Player::Item_Teleported(Net::Item& item) {
 }
 
 void Player::Item_PropertyChanged(Net::Item&, const std::string& name, const PropertyValue&) {
-    if (name == "vehicleId")
+    if (name == Props::VehicleId)
         ChangeVehicle();
-    else if (name == "team")
+    else if (name == Props::Team)
         ChangeTeam();
-    else if (name == "hp")
-        UpdateHpView();
-    else if (name == "hatId")
-        ChangeHat();
+    else if (name == Props::HatId)
+        PutOnHat();
     else
-        ApplyProperty(name);
+        OnPropertyChanged(name);
 }
 
 void Player::Item_SetProperty(Net::Item& item) {
     ChangeVehicle();
-    if (item.Property().contains("team"))
+    if (item.Property().contains(Props::Team))
         ChangeTeam();
-    for (const char* name : {"move_speed", "damage_mult", "parId"})
-        ApplyProperty(name);
+    ApplyProperties();
     UpdateHpView();
 }
 
 void Player::ChangeVehicle() {
-    const std::optional<int> vehicleId = IntProperty("vehicleId");
+    const std::optional<int> vehicleId = IntProperty(Props::VehicleId);
     if (!vehicleId)
         return;
     ChangeView(*vehicleId);
@@ -206,7 +206,7 @@ void Player::ChangeVehicle() {
         SetMoveSpeed(std::trunc(1 + float(vehicle->speed->Value()) / 100 * 7));
     else
         Factory::Instance().ReportMissing("vehicle row", *vehicleId);
-    ChangeHat();
+    PutOnHat();
 }
 
 void Player::ChangeView(int vehicleId) {
@@ -228,13 +228,8 @@ void Player::ChangeView(int vehicleId) {
     }
 }
 
-void Player::ChangeHat() {
-    if (const std::optional<int> hatId = IntProperty("hatId"); hatId && m_view)
-        m_view->SetHat(*hatId);
-}
-
 void Player::ChangeTeam() {
-    const std::optional<int> team = IntProperty("team");
+    const std::optional<int> team = IntProperty(Props::Team);
     if (!team)
         Log::Error("Invalid type");
     else if (GameRules* rules = Game::Instance().Rules())
@@ -252,20 +247,15 @@ void Player::UpdateHpView() {
 }
 
 void Player::Item_ChangeWepon() {
-    if (!m_view)
+    const int activeId = m_activeWeapon ? m_activeWeapon->Id() : -1;
+    const bool rebuilt = RebuildWeapons([this, activeId](WeaponController& weapon, int oldId) {
+        if (weapon.Id() != oldId)
+            weapon.PlayPickupEffect();
+        if (oldId >= 0 && weapon.Id() == activeId)
+            SetActiveWeapon(&weapon);
+    });
+    if (!rebuilt)
         return;
-    const auto idOf = [](const Handle<WeaponController>& weapon) { return weapon ? weapon->Id() : -1; };
-    const int activeId = idOf(std::exchange(m_activeWeapon, nullptr));
-    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        const int oldId = idOf(m_weaponControllers[slot]);
-        WeaponController* weapon = RebuildWeapon(slot);
-        if (!weapon)
-            continue;
-        if (weapon->Id() != oldId)
-            weapon->PlayPickupEffect();
-        if (oldId >= 0 && weapon->Id() == activeId)
-            SetActiveWeapon(weapon);
-    }
     // Without a melee weapon the player would hold nothing and could not fire until a slot is tapped.
     for (const ESlotType slot : {ESlotType::MELEE, ESlotType::AUTO1, ESlotType::AUTO2, ESlotType::PISTOL})
         if (!m_activeWeapon)
@@ -275,12 +265,8 @@ void Player::Item_ChangeWepon() {
 void Player::SetActiveWeapon(WeaponController* newWeapon) {
     if (!newWeapon)
         return;
-    if (m_activeWeapon) {
-        m_activeWeapon->UnEquipped();
-        m_prewActiveWeapon = m_activeWeapon;
-    }
-    m_activeWeapon = newWeapon;
-    Equip(*newWeapon);
+    if (WeaponController* previous = TakeInHand(*newWeapon))
+        m_prewActiveWeapon = previous;
     if (Net::NetGame* session = Game::Instance().NetGame())
         Net::Cl2Sv_ChangeActiveWeapon::SendRequest(*session, newWeapon->Id());
     onChangeActiveWeapon.Raise();
@@ -296,14 +282,9 @@ void Player::Item_StateChanged(EItemStates state, EItemStates oldState) {
     if (state == EItemStates::Idle) {
         Revive();
     } else if (state == EItemStates::Hide) {
-        if (m_view)
-            m_view->Object().SetActive(false);
+        Hide(oldState);
         if (m_parachute)
             m_parachute->SetActive(false);
-        EnableOwnColliders(false);
-        if (oldState == EItemStates::Death)
-            DestroyWeapons();
-        StopMoveSound();
     }
 }
 

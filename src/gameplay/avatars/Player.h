@@ -76,9 +76,8 @@ private:
 
     void ChangeVehicle();
     void ChangeView(int vehicleId);
-    void ChangeHat();
     void ChangeTeam();
-    void UpdateHpView();
+    void UpdateHpView() override;
     void Die();
     void Revive();
 

@@ -12,7 +12,7 @@ using Client::Weapon::BaseWeapon;
 
 namespace {
 constexpr std::string_view kSlotMark = "$weapon";
-constexpr std::string_view kSlotPrefix = "$weapon_";
+constexpr std::string_view kSlotPrefix = Common::AvatarPropertiesName::WeaponSlotPrefix;
 } // namespace
 
 std::string AvatarItem::SlotKey(int slot) {

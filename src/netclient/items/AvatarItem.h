@@ -2,6 +2,7 @@
 
 #include "netclient/items/BaseWeapon.h"
 #include "netclient/items/Item.h"
+#include "protocol/values/ItemVocabulary.h"
 
 #include <array>
 
@@ -15,7 +16,7 @@ public:
     using Slots = std::array<std::shared_ptr<Client::Weapon::BaseWeapon>, kSlotCount>;
 
     /// The property that holds the weapon id of the active weapon.
-    static constexpr const char* kActiveWeaponKey = "$wpn_atv";
+    static constexpr const char* kActiveWeaponKey = MMO::Common::AvatarPropertiesName::ActiveWeapon;
     /// The property that holds the weapon id in `slot`.
     static std::string SlotKey(int slot);
 

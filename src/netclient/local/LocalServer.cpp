@@ -6,6 +6,7 @@
 #include "protocol/operations/GameOperations.h"
 #include "protocol/operations/LobbyOperations.h"
 #include "protocol/operations/OperationHandler.h"
+#include "protocol/values/ItemVocabulary.h"
 #include "staticdb/BonusDb.h"
 
 namespace qv::MMO::Client {
@@ -24,16 +25,17 @@ constexpr float kWorldExtent = 100000;
 constexpr float kTileSize = 20;
 
 ItemCustomProperties AvatarProperties() {
+    namespace P = MMO::Common::AvatarPropertiesName;
     // clang-format off
     return ItemCustomProperties(Hashtable{
-        {"vehicleId", 0}, {"parId", -1}, {"hatId", -1},
-        {"hp", 400}, {"hp.max", 400},
-        {"move_speed", 10}, {"move_speed.max", 100},
-        {"damage_mult", 1000}, {"damage_mult.max", 1000},
-        {"damage", 1000}, {"damage.max", 1000},
-        {"attack_cd", 10000}, {"attack_cd.max", 10000},
-        {"arm_h", 0}, {"arm_h.max", 0},
-        {"arm_b", 0}, {"arm_b.max", 0}});
+        {P::VehicleId, 0}, {P::ParId, -1}, {P::HatId, -1},
+        {P::Hp, 400}, {P::HpMax, 400},
+        {P::MoveSpeed, 10}, {P::MoveSpeedMax, 100},
+        {P::DamageMult, 1000}, {P::DamageMultMax, 1000},
+        {P::Damage, 1000}, {P::DamageMax, 1000},
+        {P::AttackCd, 10000}, {P::AttackCdMax, 10000},
+        {P::ArmH, 0}, {P::ArmHMax, 0},
+        {P::ArmB, 0}, {P::ArmBMax, 0}});
     // clang-format on
 }
 

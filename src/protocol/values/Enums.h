@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/EnumName.h"
+#include "protocol/values/ItemVocabulary.h"
 
 #include <cstdint>
 
@@ -10,15 +11,6 @@ namespace qv::MMO::Common {
 namespace Constants {
 constexpr int MAX_WEAPONS_COUNT = 8;
 }
-
-/// The standard properties of an item. Of the last three only the presence counts.
-namespace ItemPropertiesName {
-constexpr const char* Name = "name";
-constexpr const char* Xp = "xp";
-constexpr const char* Ai = "ai";         ///< A bot controlled by the client.
-constexpr const char* ServerAi = "svai"; ///< A bot controlled by the server.
-constexpr const char* StaticPos = "statpos";
-} // namespace ItemPropertiesName
 
 enum class EItemType : uint8_t { Avatar, Bullet, Weapon };
 enum class EItemStates : int32_t { Idle, Death, Hide };

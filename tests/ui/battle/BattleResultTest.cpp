@@ -2,6 +2,7 @@
 #include "gameplay/app/SceneNames.h"
 #include "gameplay/avatars/Camera3d.h"
 #include "gameplay/battle/Game.h"
+#include "platform/input/InputNames.h"
 #include "platform/input/NamedInputs.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/Preferences.h"
@@ -50,7 +51,7 @@ TEST_F(BattleResultTest, ShowsTheResultOnceAndLeadsToTheMainScreen) {
     for (int i = 0; i < 2; ++i)
         Finish({.kills = 3, .golds = 120, .money = 4, .xp = 55, .place = 1});
     EXPECT_EQ(Dialogs(), 1u);
-    EXPECT_EQ(NamedInputs::Get("move"), vec4(0));
+    EXPECT_EQ(NamedInputs::Get(InputNames::Move), vec4(0));
     EXPECT_EQ(ui.TextOf("Result/Title"), "Zoroduv Odozuz!");
     EXPECT_EQ(ui.TextOf("Result/Body"), "#1 <size=9>Ann #1 Kills 3 Reward 120 4 55");
     EXPECT_THAT(analytics.events, Contains("on_battle_end xp=55 golds=120 money=4 kills=3 rank='1'"));

@@ -5,6 +5,7 @@
 #include "netclient/game/GameOperations.h"
 #include "netclient/world/SceneRules.h"
 #include "platform/graphics/Camera.h"
+#include "platform/input/InputNames.h"
 #include "platform/input/NamedInputs.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/Preferences.h"
@@ -117,7 +118,7 @@ TEST_F(BattleUiTest, AutoAttackTakesTheAttackStickAwayEvenWhileItIsHeld) {
     ui.Press("Auto attack", 1);
     EXPECT_FALSE(ui.Shows("attack"));
     EXPECT_TRUE(ui.Shows("Auto attack/On"));
-    EXPECT_EQ(NamedInputs::Get("attack").z, 0);
+    EXPECT_EQ(NamedInputs::Get(InputNames::Attack).z, 0);
     EXPECT_EQ(Preferences::Instance().GetInt("OptionsDlgOp2.AutoAttack", -1), 0);
 
     ui.Press("Auto attack", 1);

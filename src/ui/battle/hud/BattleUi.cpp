@@ -11,6 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputNames.h"
 #include "platform/input/NamedInputs.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
@@ -158,11 +159,11 @@ void BattleUi::OnPressShowMap() {
 }
 
 void BattleUi::OnHoldSprintBtn() {
-    NamedInputs::Set("sprint", vec4(1));
+    NamedInputs::Set(InputNames::Sprint, vec4(1));
 }
 
 void BattleUi::OnHoldJumpBtn() {
-    NamedInputs::Set("jump", vec4(1));
+    NamedInputs::Set(InputNames::Jump, vec4(1));
 }
 
 void BattleUi::OnPressReload() {
@@ -284,7 +285,7 @@ void BattleUi::OnPlayerGameResult(const Events::PlayerGameResult& result) {
         m_pendingDeathUI = CallAfter(kSpectatingDelay, &BattleUi::ShowDeathUI);
     else
         OpenResultDialog();
-    for (const char* name : {"sprint", "jump", "attack", "move"})
+    for (const std::string_view name : {InputNames::Sprint, InputNames::Jump, InputNames::Attack, InputNames::Move})
         NamedInputs::Set(name, {});
 }
 

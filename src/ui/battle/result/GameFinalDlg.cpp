@@ -2,6 +2,7 @@
 
 #include "framework/ads/AdsManager.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "gameplay/app/PreferenceMarks.h"
 #include "gameplay/app/SceneNames.h"
 #include "gameplay/battle/Game.h"
 #include "platform/core/Settings.h"
@@ -19,9 +20,8 @@ namespace {
 constexpr int kLastWinningPlace = 5;
 constexpr float kCaptureTime = 1;
 
-/// The main screen looks for this value under this inconspicuous key.
 void MarkAdWatched() {
-    Preferences::Instance().SetInt("sound_volume", 73);
+    Preferences::Instance().SetInt(PreferenceMarks::AdRewardKey, PreferenceMarks::AdRewardEarned);
     Preferences::Instance().Save();
 }
 

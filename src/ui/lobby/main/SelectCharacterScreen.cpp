@@ -4,6 +4,7 @@
 #include "framework/analytics/AnalyticsManager.h"
 #include "gameplay/app/AppEntry.h"
 #include "gameplay/app/LocalStorage.h"
+#include "gameplay/app/PreferenceMarks.h"
 #include "gameplay/app/SceneNames.h"
 #include "gameplay/avatars/TankView.h"
 #include "gameplay/battle/Factory.h"
@@ -111,14 +112,11 @@ void SelectCharacterScreen::CountVisitForRating() {
 }
 
 void SelectCharacterScreen::ClaimAdReward() {
-    // The result dialog leaves this mark, under a name that does not invite editing.
-    constexpr std::string_view kKey = "sound_volume";
-    constexpr int kRewardEarned = 73;
     Preferences& preferences = Preferences::Instance();
-    if (preferences.GetInt(kKey) != kRewardEarned)
+    if (preferences.GetInt(PreferenceMarks::AdRewardKey) != PreferenceMarks::AdRewardEarned)
         return;
     Net::Cl2Rc_GetReward::SendRequest(LobbyClient(), LobbyClient().Token());
-    preferences.SetInt(kKey, 0);
+    preferences.SetInt(PreferenceMarks::AdRewardKey, 0);
     preferences.Save();
 }
 
