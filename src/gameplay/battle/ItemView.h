@@ -67,6 +67,7 @@ protected:
     virtual void OnDetachItem() {}
     virtual void OnCollision(const Collision&) {}
     virtual void OnStart() {}
+    virtual void OnUpdate() {}
     virtual void OnEnd() {}
 
     /// Owns the view's listeners on its item, and ends when the item is detached.
