@@ -18,6 +18,8 @@
 #include "rendering/effects/BlurBackground.h"
 #include "ui/battle/controls/DragControls.h"
 #include "ui/battle/hud/BattleMenu.h"
+#include "ui/battle/hud/MessageBox.h"
+#include "ui/battle/hud/RespTimeDlg.h"
 #include "ui/battle/result/GroupDeathUI.h"
 
 namespace qv::content {
