@@ -33,7 +33,8 @@ void Data::Init() {
     AddInteractorRows(*this);
     AddWeaponRows(*this);
     AddVehicleRows(*this);
-    AddShopRows(*this);
+    AddCosmeticRows(*this);
+    AddBundleRows(*this);
     AddExperienceRows(*this);
     AddTextRows(*this);
 }

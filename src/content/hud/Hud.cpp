@@ -18,6 +18,8 @@
 #include "rendering/effects/BlurBackground.h"
 #include "ui/battle/controls/DragControls.h"
 #include "ui/battle/hud/BattleMenu.h"
+#include "ui/battle/hud/MessageBox.h"
+#include "ui/battle/hud/RespTimeDlg.h"
 #include "ui/battle/result/GroupDeathUI.h"
 
 namespace qv::content {
@@ -133,8 +135,8 @@ Ui<> AddSpectating(const UiNode& screen) {
 
 Ui<> AddBattleMenu(const UiNode& screen, const UiNode& inGame) {
     using UI::BattleMenuDlg;
-    const UiDialog dialog = screen.Dialog("Battle menu", "Menu", {460, 420});
-    Translated(dialog.title, "Меню", "Menu");
+    const UiDialog dialog = screen.Dialog("Battle menu", "BATTLE.MENU", {460, 420});
+    Translated(dialog.title);
     auto& menu = dialog.root.Hidden().Add<BattleMenuDlg>();
     menu.m_optionsDlgPref = OptionsTemplate();
     menu.m_owner = screen.Object();
@@ -148,8 +150,7 @@ Ui<> AddBattleMenu(const UiNode& screen, const UiNode& inGame) {
         .OnClick(&menu, &BattleMenuDlg::OnPressOk);
     Localized(addChoice("Options", Glyph::Gear, "BUTTON.OPTIONS", Look::Secondary))
         .OnClick(&menu, &BattleMenuDlg::OnShowOptionsDlg);
-    const auto sticks = Translated(addChoice("Edit sticks", Glyph::Gamepad, "Move the sticks", Look::Secondary),
-                                   "Сдвинуть джойстики", "Przesuń drążki");
+    const auto sticks = Translated(addChoice("Edit sticks", Glyph::Gamepad, "BATTLE.MOVE_STICKS", Look::Secondary));
     AddStickEditing(inGame, inGame, sticks.OnClick(&menu, &BattleMenuDlg::OnPressOk));
     Localized(addChoice("Leave", Glyph::Exit, "INGAME.EXIT_BATTLE", Look::Danger))
         .OnClick(&menu, &BattleMenuDlg::OnPressExitGame);
@@ -159,9 +160,9 @@ Ui<> AddBattleMenu(const UiNode& screen, const UiNode& inGame) {
 Ui<> AddConnectionLost(const UiNode& screen, BattleUi& hud) {
     // Nothing moves any more, so a still of the battle will do behind it.
     const auto backdrop = screen.Block("Last picture", kWhite).Hidden();
-    const UiDialog dialog = backdrop.Dialog("Connection lost", "Connection lost", {600, 340});
+    const UiDialog dialog = backdrop.Dialog("Connection lost", "BATTLE.CONNECTION_LOST", {600, 340});
     backdrop.Add<Utils::BlurBackground>().m_childrens = dialog.root;
-    Translated(dialog.title, "Соединение потеряно", "Utracono połączenie");
+    Translated(dialog.title);
     dialog.close.Hidden();
     dialog.body.Icon("Icon", Glyph::Signal, 72).At(Anchor::Left, {16, 0}).Tint(theme::kDanger);
     Localized(dialog.body.Text("Message", "START_SCREEN.ERROR.WIFI")).FontSize(24).Wrapped().Fill({112, 0, 0, 0});

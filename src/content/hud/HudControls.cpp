@@ -18,16 +18,14 @@ using Utils::Joystick::JoystickPanel;
 
 struct Scheme {
     const char* name;
-    const char* nameRu;
-    const char* namePl;
+    const char* caption;
     Anchor moveCorner;
     Anchor attackCorner;
 };
 
 /// A scheme's id is its index.
-constexpr Scheme kSchemes[] = {
-    {"Right-handed", "Для правшей", "Dla praworęcznych", Anchor::BottomLeft, Anchor::BottomRight},
-    {"Left-handed", "Для левшей", "Dla leworęcznych", Anchor::BottomRight, Anchor::BottomLeft}};
+constexpr Scheme kSchemes[] = {{"Right-handed", "BATTLE.RIGHT_HANDED", Anchor::BottomLeft, Anchor::BottomRight},
+                               {"Left-handed", "BATTLE.LEFT_HANDED", Anchor::BottomRight, Anchor::BottomLeft}};
 constexpr int kSchemeCount = int(std::size(kSchemes));
 
 constexpr float kStickSize = 160;
@@ -133,7 +131,7 @@ void AddModeButtons(const UiNode& parent, BattleUi& hud) {
                                .OnClick(&hud, &BattleUi::OnPressAutoAttack);
     hud.m_autoAttackEnable = automatic.Shape("On", theme::Disc(), theme::kGood.WithAlpha(0.85f)).Fill(5);
     automatic.Icon("Icon", Glyph::Bullet, 30).At(Anchor::Top, {0, 12});
-    Translated(automatic.Text("Label", "AUTO", TextStyle::Strong), "АВТО", "AUTO")
+    Translated(automatic.Text("Label", "BATTLE.AUTO", TextStyle::Strong))
         .FontSize(16)
         .Bottom(22, {8, 12})
         .Align(Anchor::Centre);
@@ -155,9 +153,7 @@ void DrawScheme(const UiNode& card, const Scheme& scheme) {
     screen.Icon("Sprint", Glyph::Sprint, 28).At(scheme.moveCorner, {44, 108});
     screen.Icon("Jump", Glyph::Jump, 28).At(scheme.attackCorner, {10, 10});
     screen.Icon("Reload", Glyph::Reload, 28).At(scheme.attackCorner, {54, 112});
-    Translated(card.Text("Name", scheme.name, TextStyle::Heading), scheme.nameRu, scheme.namePl)
-        .Bottom(60)
-        .Align(Anchor::Centre);
+    Translated(card.Text("Name", scheme.caption, TextStyle::Heading)).Bottom(60).Align(Anchor::Centre);
 }
 
 } // namespace
@@ -173,20 +169,16 @@ void AddBattleControls(const UiNode& parent, BattleUi& hud) {
     hud.m_gameControlls = ground;
     hud.m_attackButton = attack;
 
-    hud.m_airControlls =
-        Translated(parent.Button("Leave aircraft", Glyph::Parachute, "JUMP", Look::Primary), "ПРЫЖОК", "SKACZ")
-            .At(Anchor::BottomRight, {56, 120}, {240, 96})
-            .FontSize(36)
-            .OnClick(&hud, &BattleUi::OnPressJumpFromAir)
-            .Hidden();
+    hud.m_airControlls = Translated(parent.Button("Leave aircraft", Glyph::Parachute, "BATTLE.JUMP", Look::Primary))
+                             .At(Anchor::BottomRight, {56, 120}, {240, 96})
+                             .FontSize(36)
+                             .OnClick(&hud, &BattleUi::OnPressJumpFromAir)
+                             .Hidden();
 }
 
 void AddStickEditing(const UiNode& parent, const UiNode& controls, const Ui<Button>& opener) {
     const auto bar = parent.Panel("Stick editing").At(Anchor::Top, {0, 150}, {620, 84}).Hidden();
-    Translated(bar.Text("Hint", "Tap a blue area to put its stick there", TextStyle::Strong),
-               "Коснитесь синей области, чтобы перенести джойстик", "Dotknij niebieskiego pola, aby przenieść drążek")
-        .Wrapped()
-        .Fill({24, 0, 200, 0});
+    Translated(bar.Text("Hint", "BATTLE.STICKS_HINT", TextStyle::Strong)).Wrapped().Fill({24, 0, 200, 0});
     const auto done =
         Localized(bar.Button("Done", "BUTTON.APPLY", Look::Primary)).At(Anchor::Right, {14, 0}, {170, 56});
 

@@ -2,6 +2,7 @@
 
 #include "content/sounds/Sounds.h"
 #include "content/ui/Painter.h"
+#include "ui/battle/hud/HitText.h"
 #include "ui/battle/hud/PickUps.h"
 #include "ui/battle/hud/Reticle.h"
 #include "ui/battle/hud/WeaponSlots.h"

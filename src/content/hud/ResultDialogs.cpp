@@ -74,11 +74,11 @@ void BuildResultDialog(SceneObject& root) {
     result.m_addMoney = gains.money;
     result.m_addXp = gains.xp;
 
-    Translated(dialog.buttons.Button("Share", Glyph::Share, "Share"), "Поделиться", "Udostępnij")
+    Translated(dialog.buttons.Button("Share", Glyph::Share, "BATTLE.SHARE"))
         .Size(230, 64)
         .OnClick(&result, &GameFinalDlg::OnPressShare);
     result.m_rewardedAdsBonus =
-        Translated(dialog.buttons.Button("Ad bonus", Glyph::Ad, "Bonus", Look::Positive), "Бонус", "Bonus")
+        Translated(dialog.buttons.Button("Ad bonus", Glyph::Ad, "BATTLE.AD_BONUS", Look::Positive))
             .Size(200, 64)
             .OnClick(&result, &GameFinalDlg::ShowRewardedVideo);
     Localized(dialog.buttons.Button("Continue", "BUTTON.CONTINUE", Look::Primary))
@@ -114,7 +114,7 @@ void AddRewardPanel(const UiNode& parent) {
     panel.m_rewardSilver = reward.golds;
     panel.m_rewardMoney = reward.money;
     panel.m_rewardXp = reward.xp;
-    panel.m_rewardBtn = Translated(plain.Button("Claim", "Claim", Look::Primary), "Забрать", "Odbierz")
+    panel.m_rewardBtn = Translated(plain.Button("Claim", "BATTLE.CLAIM", Look::Primary))
                             .At(Anchor::Bottom, {0, 16}, {280, 64})
                             .OnClick(&panel, &RewardEndGameDlg::OnPressGetReward);
 
@@ -125,8 +125,7 @@ void AddRewardPanel(const UiNode& parent) {
     panel.m_bonusMoney = bonus.money;
     panel.m_bonusXp = bonus.xp;
     panel.m_bonusFrame = withBonus;
-    panel.m_rewardAdsBtn = Translated(withBonus.Button("Watch ad", Glyph::Ad, "Watch an ad", Look::Positive),
-                                      "Смотреть рекламу", "Obejrzyj reklamę")
+    panel.m_rewardAdsBtn = Translated(withBonus.Button("Watch ad", Glyph::Ad, "BATTLE.WATCH_AD", Look::Positive))
                                .At(Anchor::Bottom, {0, 16}, {280, 64})
                                .OnClick(&panel, &RewardEndGameDlg::OnPressHowRewardedAds);
 }

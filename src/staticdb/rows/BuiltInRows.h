@@ -12,7 +12,8 @@ void AddBulletRows(Data& data);
 void AddInteractorRows(Data& data);
 void AddWeaponRows(Data& data);
 void AddVehicleRows(Data& data);
-void AddShopRows(Data& data);
+void AddCosmeticRows(Data& data);
+void AddBundleRows(Data& data);
 void AddExperienceRows(Data& data);
 void AddTextRows(Data& data);
 

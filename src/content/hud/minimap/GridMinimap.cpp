@@ -7,6 +7,7 @@
 #include "netclient/world/Markers.h"
 #include "platform/physics/Collider.h"
 #include "staticdb/Enums.h"
+#include "ui/battle/minimap/AvatarMarkers.h"
 #include "ui/battle/minimap/View.h"
 
 namespace qv::content {

@@ -9,8 +9,10 @@
 #include "gameplay/Layers.h"
 #include "gameplay/rules/Modes.h"
 #include "platform/graphics/Camera.h"
+#include "ui/battle/minimap/MapSpace.h"
 #include "ui/battle/minimap/Radar.h"
 #include "ui/battle/minimap/RadarView.h"
+#include "ui/battle/minimap/TurnWith.h"
 
 namespace qv::content {
 namespace {

@@ -30,16 +30,14 @@ void AddOptionLists(const UiNode& form, OptionsDlg& options) {
     options.m_renderQualityList = Localized(addList(quality, "Quality", {"RENDER.BEST", "RENDER.GOOD", "RENDER.BAD"}));
     options.m_soundList =
         Localized(addList(Localized(AddOptionRow(form, Glyph::Sound, "OPTIONS.SOUND")), "Sound", onOff));
-    const auto attack = Translated(AddOptionRow(form, Glyph::Crosshair, "Auto attack"), "Автоатака", "Autoatak");
+    const auto attack = Translated(AddOptionRow(form, Glyph::Crosshair, "OPTIONS.AUTO_ATTACK"));
     options.m_autoAttackList = Localized(addList(attack, "AutoAttack", onOff));
-    const auto distance =
-        Translated(AddOptionRow(form, Glyph::Eye, "View distance"), "Дальность обзора", "Zasięg widzenia");
+    const auto distance = Translated(AddOptionRow(form, Glyph::Eye, "OPTIONS.VIEW_DISTANCE"));
     options.m_maxDistList = addList(distance, "ViewDistance", {"150 m", "130 m", "100 m"});
 }
 
 void AddSensitivity(const UiNode& form, OptionsDlg& options) {
-    const auto row =
-        Translated(AddOptionRow(form, Glyph::Pointer, "Camera sensitivity"), "Скорость камеры", "Czułość kamery");
+    const auto row = Translated(AddOptionRow(form, Glyph::Pointer, "OPTIONS.CAMERA_SPEED"));
     options.m_sensText = row.Text("SensitivityValue", {}, TextStyle::Heading).Width(56).Align(Anchor::Right);
     options.m_sens = row.Slider("Sensitivity").Width(kOptionWidth);
 }

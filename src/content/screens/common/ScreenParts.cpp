@@ -71,8 +71,8 @@ Ui<Image> AddBalance(const UiNode& row, Currency currency) {
 Ui<Button> AddLanguageButton(const UiNode& parent, const UiNode& dialogs) {
     const BuildScope scope;
     const auto button = parent.Button("Language", "", Look::Quiet).Size(64, theme::kControlHeight);
-    const UiDialog dialog = dialogs.Dialog("LanguageDialog", "Language", {440, 344});
-    Translated(dialog.title, "Язык", "Język");
+    const UiDialog dialog = dialogs.Dialog("LanguageDialog", "MAIN.LANGUAGE", {440, 344});
+    Translated(dialog.title);
     dialog.close.Hides(dialog.root);
     auto& selector = button.Add<ButtonSelectLanguage>();
     selector.m_selectDlg = FadingIn(dialog.root).Hidden();

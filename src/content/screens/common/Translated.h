@@ -5,13 +5,22 @@
 
 namespace qv::content {
 
-/// For a caption that the text table lacks: the widget's first label holds the English text, and these are the others.
+/// Gives the widget's first label the caption `key` of our own caption table, and keeps it in the selected language.
+void Translate(const UiNode& widget, std::string_view key);
+
+/// The same within a declaration, with the key as the label's text (as the text table's keys are given) or beside it:
 ///
-///     Translated(row.Button("Buy", "Buy"), "Купить", "Kup").OnClick(...);
+///     Translated(row.Button("Buy", "COMMON.BUY")).OnClick(...);
+///     Translated(dialog.title);
+///     Translated(heading.map, "CUSTOM_GAMES.MAP");
 template <class T>
-Ui<T> Translated(Ui<T> widget, std::string ru, std::string pl) {
-    Label& label = widget.template Find<Label>();
-    label.Object().Add<TranslatedText>(Translations{label.Text(), std::move(ru), std::move(pl)});
+Ui<T> Translated(Ui<T> widget) {
+    Translate(widget, widget.template Find<Label>().Text());
+    return widget;
+}
+template <class T>
+Ui<T> Translated(Ui<T> widget, std::string_view key) {
+    Translate(widget, key);
     return widget;
 }
 

@@ -82,10 +82,8 @@ void AddCountdown(const UiNode& place, UpgradeInfoView& view) {
 }
 
 /// Returns the price's label.
-Ui<Label> CaptionWithPrice(const Ui<Button>& button, const Translations& caption, Currency currency) {
-    Translated(button.Text("Caption", caption.en, TextStyle::Heading), caption.ru, caption.pl)
-        .Fill({20, 0, 140, 0})
-        .Shadowed();
+Ui<Label> CaptionWithPrice(const Ui<Button>& button, std::string_view caption, Currency currency) {
+    Translated(button.Text("Caption", caption, TextStyle::Heading)).Fill({20, 0, 140, 0}).Shadowed();
     return button.Price("Price", currency).Right(124, {14, 0}).Align(Anchor::Right);
 }
 
@@ -98,16 +96,12 @@ UpgradeInfoView& AddUpgradePanel(const MainScreen& main, const UiNode& column) {
     AddCountdown(panel.Group("Countdown").Bottom(56, {20, 100}), view);
 
     const auto start = panel.Button("StartUpgrade", "", Look::Primary).Bottom(68, 16);
-    Translated(start.Text("Rule", "Only one upgrade can run at a time."), "Одновременно идёт только одно улучшение.",
-               "Naraz może trwać tylko jedno ulepszenie.")
-        .Top(56, {4, -72, 4, 0})
-        .FontSize(20)
-        .Wrapped();
+    Translated(start.Text("Rule", "ARSENAL.ONE_AT_A_TIME")).Top(56, {4, -72, 4, 0}).FontSize(20).Wrapped();
     view.m_buttonStartUpgrade = start.OnClick(&view, &UpgradeInfoView::PressStartUpgrade);
-    view.m_startPrice = CaptionWithPrice(start, {"Upgrade", "Улучшить", "Ulepsz"}, Currency::Gold);
+    view.m_startPrice = CaptionWithPrice(start, "ARSENAL.UPGRADE", Currency::Gold);
     const auto finish = panel.Button("FinishNow", "", Look::Secondary).Bottom(68, 16);
     view.m_buttonEndNow = finish.OnClick(&view, &UpgradeInfoView::PressEndUpgrade);
-    view.m_endPrice = CaptionWithPrice(finish, {"Finish now", "Завершить", "Zakończ teraz"}, Currency::Money);
+    view.m_endPrice = CaptionWithPrice(finish, "ARSENAL.FINISH_NOW", Currency::Money);
     return view;
 }
 
@@ -120,7 +114,7 @@ void AddUpgradeStatus(const MainScreen& main) {
     view.m_name = panel.Text("Name", {}, TextStyle::Strong).Top(30, {16, 10, 140, 0});
     AddCountdown(panel.Group("Countdown").Bottom(54, {16, 0, 144, 14}), view);
     const auto finish = panel.Button("FinishNow", "", Look::Secondary).Right(120, 12);
-    Translated(finish.Text("Caption", "Finish", TextStyle::Strong), "Завершить", "Zakończ")
+    Translated(finish.Text("Caption", "ARSENAL.FINISH", TextStyle::Strong))
         .FontSize(19)
         .Top(28, 6)
         .Align(Anchor::Centre);
@@ -131,7 +125,7 @@ void AddUpgradeStatus(const MainScreen& main) {
 } // namespace
 
 void AddArsenalPage(const MainScreen& main) {
-    const Translations title{"Arsenal", "Арсенал", "Arsenał"};
+    constexpr std::string_view title = "ARSENAL.TITLE";
     AddMenuEntry(main, "Arsenal", Glyph::Wrench, title)
         .OnClick(main.screen.Get(), &SelectCharacterScreen::OnPressArsenal);
     const UiPage page = AddStagePage(main, "ArsenalPage", title);

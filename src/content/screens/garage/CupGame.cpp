@@ -117,16 +117,16 @@ BuyVehicleDlg& AddCupTable(const MainStage& stage) {
     return game;
 }
 
-Ui<Image> AddCupNotice(const UiNode& parent, std::string name, const Translations& text) {
+Ui<Image> AddCupNotice(const UiNode& parent, std::string name, std::string_view caption) {
     const auto plate = parent.Card(std::move(name), theme::kPanel, 28);
-    Translated(plate.Text("Text", text.en, TextStyle::Heading), text.ru, text.pl).Fill({24, 0}).Align(Anchor::Centre);
+    Translated(plate.Text("Text", caption, TextStyle::Heading)).Fill({24, 0}).Align(Anchor::Centre);
     return plate;
 }
 
 } // namespace
 
 void AddCupGame(const MainScreen& main) {
-    const Translations title{"Cup game", "Напёрстки", "Trzy kubki"};
+    constexpr std::string_view title = "CUP_GAME.TITLE";
     const UiPage page = AddStagePage(main, "CupGamePage", title);
     BuyVehicleDlg& game = AddCupTable(main.stage);
     SelectCharacterScreen* screen = main.screen.Get();
@@ -143,17 +143,12 @@ void AddCupGame(const MainScreen& main) {
     LeadBack(main, page.back.OnClick(showTable(false)));
 
     const vec2 size{360, 72};
-    const auto buy = Translated(page.body.Button("Buy", Glyph::Dice, "Buy and shuffle", Look::Positive),
-                                "Купить и перемешать", "Kup i wymieszaj");
+    const auto buy = Translated(page.body.Button("Buy", Glyph::Dice, "CUP_GAME.BUY", Look::Positive));
     game.m_buyBtn = buy.At(Anchor::Bottom, {}, size).OnClick(&game, &BuyVehicleDlg::OnStartBuy);
-    AddCupNotice(UiNode(buy.Object()), "Offer",
-                 {"A random outfit hides under one of the cups", "Под одним из стаканов спрятан случайный костюм",
-                  "Pod jednym z kubków kryje się losowy strój"})
-        .At(Anchor::Bottom, {0, 80}, {760, 56});
-    game.m_pickHint = AddCupNotice(page.body, "PickHint", {"Pick a cup!", "Выберите стакан!", "Wybierz kubek!"})
-                          .At(Anchor::Bottom, {0, 8}, {size.x, 56});
+    AddCupNotice(UiNode(buy.Object()), "Offer", "CUP_GAME.OFFER").At(Anchor::Bottom, {0, 80}, {760, 56});
+    game.m_pickHint = AddCupNotice(page.body, "PickHint", "CUP_GAME.PICK").At(Anchor::Bottom, {0, 8}, {size.x, 56});
 
-    const auto play = Translated(page.body.Button("Play", Glyph::Check, "Put it on", Look::Primary), "Надеть", "Załóż");
+    const auto play = Translated(page.body.Button("Play", Glyph::Check, "CUP_GAME.PUT_ON", Look::Primary));
     play.At(Anchor::Bottom, {}, size).OnClick(&game, [&game, screen] { screen->SetSelectedVehicle(game.VehicleId()); });
     LeadBack(main, play.OnClick(showTable(false)));
     game.m_playBtn = play;

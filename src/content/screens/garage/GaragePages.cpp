@@ -29,10 +29,10 @@ void AddGaragePages(const MainScreen& main) {
     AddGiftBox(main);
 }
 
-UiPage AddStagePage(const MainScreen& main, std::string name, const Translations& title) {
-    const UiPage page = main.pages.Page(std::move(name), title.en, false);
+UiPage AddStagePage(const MainScreen& main, std::string name, std::string_view title) {
+    const UiPage page = main.pages.Page(std::move(name), title, false);
     page.root.Hidden();
-    Translated(page.title, title.ru, title.pl);
+    Translated(page.title);
     main.AddWallet(page.corner);
     return page;
 }
@@ -41,8 +41,8 @@ void LeadBack(const MainScreen& main, const Ui<Button>& button) {
     button.OnClick(main.screen.Get(), &SelectCharacterScreen::OnPressBack);
 }
 
-Ui<Button> AddMenuEntry(const MainScreen& main, std::string name, Glyph glyph, const Translations& text) {
-    return Translated(main.MenuButton(std::move(name), glyph, text.en), text.ru, text.pl);
+Ui<Button> AddMenuEntry(const MainScreen& main, std::string name, Glyph glyph, std::string_view caption) {
+    return Translated(main.MenuButton(std::move(name), glyph, caption));
 }
 
 Ui<Label> AddPrice(const UiNode& parent, Price price) {
@@ -53,7 +53,7 @@ BuyButton AddBuyButton(const UiNode& parent) {
     BuyButton buy;
     buy.button = parent.Button("Buy", "", Look::Positive);
     const auto row = buy.button.Row("Offer", 8).Align(Anchor::Centre);
-    Translated(row.Text("Caption", "Buy", TextStyle::Heading), "Купить", "Kup").AutoWidth().Shadowed();
+    Translated(row.Text("Caption", "COMMON.BUY", TextStyle::Heading)).AutoWidth().Shadowed();
     buy.goldsIcon = row.Icon("Golds", Glyph::Gold, 36);
     buy.moneyIcon = row.Icon("Money", Glyph::Money, 36);
     buy.amount = row.Text("Amount", {}, TextStyle::Heading).AutoWidth().Shadowed();

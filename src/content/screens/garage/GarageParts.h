@@ -18,12 +18,13 @@ void AddPromoBanners(const MainScreen& main);
 void AddRatePrompt(const MainScreen& main);
 void AddGiftBox(const MainScreen& main);
 
-/// A hidden page over the stage, with the wallet in its header. Its back button is not bound yet.
-UiPage AddStagePage(const MainScreen& main, std::string name, const Translations& title);
+/// A hidden page over the stage, with the wallet in its header; `title` is a key of the caption table. Its back button
+/// is not bound yet.
+UiPage AddStagePage(const MainScreen& main, std::string name, std::string_view title);
 /// Makes the button return to the main page, which closes whatever page is open.
 void LeadBack(const MainScreen& main, const Ui<Button>& button);
-/// A button in the main page's menu.
-Ui<Button> AddMenuEntry(const MainScreen& main, std::string name, Glyph glyph, const Translations& text);
+/// A button in the main page's menu, with the caption under that key.
+Ui<Button> AddMenuEntry(const MainScreen& main, std::string name, Glyph glyph, std::string_view caption);
 
 Ui<Label> AddPrice(const UiNode& parent, Price price);
 

@@ -134,17 +134,13 @@ void AddPromoBanners(const MainScreen& main) {
 
 void AddRatePrompt(const MainScreen& main) {
     constexpr int kStars = 5;
-    const UiDialog dialog = main.dialogs.Dialog("RatePrompt", "Enjoying the game?", {660, 330});
-    Translated(dialog.title, "Нравится игра?", "Podoba ci się gra?");
+    const UiDialog dialog = main.dialogs.Dialog("RatePrompt", "MAIN.RATE_TITLE", {660, 330});
+    Translated(dialog.title);
     auto& prompt = FadingIn(dialog.root).Hidden().Add<RateUsDlg>();
     main.screen->m_rateUsDlg = dialog.root;
     dialog.close.Hides(dialog.root);
     const auto body = dialog.body.Fill(UiDialog::kWithoutButtons);
-    Translated(body.Text("Question", "How many stars would you give it?"), "Сколько звёзд вы ей поставите?",
-               "Ile gwiazdek jej przyznasz?")
-        .FontSize(26)
-        .Top(64)
-        .Align(Anchor::Centre);
+    Translated(body.Text("Question", "MAIN.RATE_QUESTION")).FontSize(26).Top(64).Align(Anchor::Centre);
     const auto stars = body.Row("Stars", 8).Bottom(140).Align(Anchor::Centre);
     for (int count = 1; count <= kStars; ++count) {
         const auto star = stars.Button(fmt::format("Star{}", count), "", Look::Bare).Size(108, 108);
@@ -154,8 +150,8 @@ void AddRatePrompt(const MainScreen& main) {
 }
 
 void AddGiftBox(const MainScreen& main) {
-    const UiDialog dialog = main.popups.Dialog("GiftBox", "A gift for you!", {560, 520});
-    Translated(dialog.title, "Вам подарок!", "Prezent dla ciebie!");
+    const UiDialog dialog = main.popups.Dialog("GiftBox", "MAIN.GIFT", {560, 520});
+    Translated(dialog.title);
     dialog.close.Hidden();
     auto& gift = FadingIn(dialog.root).Hidden().Add<RewardDlg>();
     main.mainPage.Add<GiftWatcher>().m_dialog = gift;

@@ -100,17 +100,16 @@ Ui<> AddCustomItemList(const UiNode& parent, GarageView& garage, EPage kind) {
 
 void AddGarageTabs(const UiNode& parent, GarageView& garage) {
     const auto tabs = parent.Panel("Tabs").At(Anchor::TopLeft, {}, {kTabsWidth, 232}).Column("Column", 8).Fill(12);
-    const auto addTab = [&](std::string name, const Translations& text, void (GarageView::*open)()) {
-        return Translated(tabs.Tab(std::move(name), text.en), text.ru, text.pl).Height(64).OnClick(&garage, open);
+    const auto addTab = [&](std::string name, std::string_view caption, void (GarageView::*open)()) {
+        return Translated(tabs.Tab(std::move(name), caption)).Height(64).OnClick(&garage, open);
     };
-    garage.m_btnSkins = addTab("SkinsTab", {"Outfits", "Костюмы", "Stroje"}, &GarageView::OnPressOpenSkins);
-    garage.m_btnHats = addTab("HatsTab", {"Hats", "Шапки", "Czapki"}, &GarageView::OnPressOpenHats);
-    garage.m_btnParachutes =
-        addTab("ParachutesTab", {"Parachutes", "Парашюты", "Spadochrony"}, &GarageView::OnPressOpenParachutes);
+    garage.m_btnSkins = addTab("SkinsTab", "GARAGE.OUTFITS", &GarageView::OnPressOpenSkins);
+    garage.m_btnHats = addTab("HatsTab", "GARAGE.HATS", &GarageView::OnPressOpenHats);
+    garage.m_btnParachutes = addTab("ParachutesTab", "GARAGE.PARACHUTES", &GarageView::OnPressOpenParachutes);
 }
 
 void AddGarageChoice(const UiNode& parent, GarageView& garage) {
-    garage.m_selectButton = Translated(parent.Button("Select", "Select", Look::Primary), "Выбрать", "Wybierz")
+    garage.m_selectButton = Translated(parent.Button("Select", "COMMON.SELECT", Look::Primary))
                                 .FontSize(28)
                                 .At(Anchor::Bottom, {}, kChoiceButtonSize)
                                 .OnClick(&garage, &GarageView::OnPressSelectCurrVehicle);
@@ -132,12 +131,12 @@ void AddParachuteOnShow(const MainStage& stage, GarageView& garage) {
     garage.m_parachute = holder;
 }
 
-ChangeColor& AddColorPicker(const UiNode& column, std::string name, const Translations& title, Color color) {
+ChangeColor& AddColorPicker(const UiNode& column, std::string name, std::string_view title, Color color) {
     const auto panel = column.Panel(std::move(name)).Height(228);
     auto& picker = panel.Add<ChangeColor>();
     const auto lines = panel.Column("Lines", 2).Fill({20, 14});
     const auto heading = lines.Row("Heading").Height(48);
-    Translated(heading.Text("Title", title.en, TextStyle::Heading), title.ru, title.pl).Flex();
+    Translated(heading.Text("Title", title, TextStyle::Heading)).Flex();
     picker.m_valueView = heading.Card("Swatch", color, 10).Size(72, 40);
 
     const auto addChannel = [&](std::string channel, Color tint, Handle<Slider>& slider, Handle<Label>& value) {
@@ -153,7 +152,7 @@ ChangeColor& AddColorPicker(const UiNode& column, std::string name, const Transl
 }
 
 UiPage AddCustomizePage(const MainScreen& main) {
-    const UiPage page = AddStagePage(main, "CustomizePage", {"Customise", "Свой стиль", "Personalizacja"});
+    const UiPage page = AddStagePage(main, "CustomizePage", "GARAGE.CUSTOMISE");
     LeadBack(main, page.back);
     AddTurnArea(main, page);
     auto& customize = page.root.Add<Customize>();
@@ -162,11 +161,10 @@ UiPage AddCustomizePage(const MainScreen& main) {
                   {&customize, [&customize] { customize.OnPressNextMech(0); }});
 
     const auto pickers = page.body.Column("Colours").Right(kItemPanelWidth);
-    customize.m_primaryColor =
-        AddColorPicker(pickers, "Primary", {"Main colour", "Основной цвет", "Kolor główny"}, LocalStorage::DEF_PRIMARY);
-    customize.m_secondaryColor = AddColorPicker(pickers, "Secondary", {"Second colour", "Второй цвет", "Drugi kolor"},
-                                                LocalStorage::DEF_SECONDARY);
-    Translated(page.body.Button("Save", Glyph::Crown, "Save (VIP)", Look::Primary), "Сохранить (VIP)", "Zapisz (VIP)")
+    customize.m_primaryColor = AddColorPicker(pickers, "Primary", "GARAGE.MAIN_COLOUR", LocalStorage::DEF_PRIMARY);
+    customize.m_secondaryColor =
+        AddColorPicker(pickers, "Secondary", "GARAGE.SECOND_COLOUR", LocalStorage::DEF_SECONDARY);
+    Translated(page.body.Button("Save", Glyph::Crown, "GARAGE.SAVE_VIP", Look::Primary))
         .At(Anchor::Bottom, {}, kChoiceButtonSize)
         .OnClick(&customize, &Customize::OnPressSave);
     return page;
@@ -175,7 +173,7 @@ UiPage AddCustomizePage(const MainScreen& main) {
 } // namespace
 
 void AddOutfitPages(const MainScreen& main) {
-    const Translations title{"Garage", "Гараж", "Garaż"};
+    constexpr std::string_view title = "GARAGE.TITLE";
     SelectCharacterScreen* screen = main.screen.Get();
     AddMenuEntry(main, "Garage", Glyph::Hat, title).OnClick(screen, &SelectCharacterScreen::OnOpenGarage);
     const UiPage page = AddStagePage(main, "GaragePage", title);
@@ -195,7 +193,7 @@ void AddOutfitPages(const MainScreen& main) {
     garage.m_patachutPage = AddCustomItemList(page.body, garage, EPage::PATACHUTES);
     AddGarageChoice(page.body, garage);
 
-    Translated(page.body.Button("Customize", Glyph::Edit, "Customise"), "Свой стиль", "Personalizuj")
+    Translated(page.body.Button("Customize", Glyph::Edit, "GARAGE.CUSTOMISE"))
         .At(Anchor::BottomLeft, {}, {kTabsWidth, 64})
         .OnClick(screen, &SelectCharacterScreen::OnOpenCastomize);
     screen->m_customizePage = AddCustomizePage(main).root;

@@ -13,7 +13,7 @@ constexpr float kCarouselItemWidth = 156;
 constexpr float kCarouselHeight = 148;
 constexpr float kWeaponPanelWidth = 400;
 
-void AddSlotCard(const UiNode& column, ESlotType type, const Translations& caption) {
+void AddSlotCard(const UiNode& column, ESlotType type, std::string_view caption) {
     const auto card = column.Button(fmt::format("Slot{}", int(type)), "", Look::Card).Height(116).Tint(theme::kPanel);
     auto& slot = card.Add<MechSetup::WeaponSlot>();
     card.OnClick(&slot, &MechSetup::WeaponSlot::OnPressChange);
@@ -21,7 +21,7 @@ void AddSlotCard(const UiNode& column, ESlotType type, const Translations& capti
     slot.m_weaponSlotType = WeaponSlot::GetWeaponSlotType(type);
     slot.m_icon = card.Card("Picture", theme::kSlate, 9).Left(164, 8).Icon("Icon").Fill(4);
     const auto texts = card.Group("Texts").Fill({186, 14, 10, 14});
-    Translated(texts.Text("Caption", caption.en, TextStyle::Caption), caption.ru, caption.pl).Top(26);
+    Translated(texts.Text("Caption", caption, TextStyle::Caption)).Top(26);
     slot.m_name = texts.Text("Name", {}, TextStyle::Strong).Fill({0, 28, 0, 0}).Wrapped().Align(Anchor::TopLeft);
     texts.Icon("Change", Glyph::Swap, 22).At(Anchor::BottomRight, {2, -2}).Tint(theme::kAccent);
 }
@@ -30,15 +30,15 @@ Utils::UiAnim::AnimFade& AddSlotCards(const UiNode& parent) {
     constexpr float kWidth = 364;
     const auto panel = FadingIn(parent.Fader("Slots"));
     const auto left = panel.Column("Arms").Left(kWidth).Align(Anchor::Left);
-    AddSlotCard(left, ESlotType::AUTO1, {"Main weapon", "Основное", "Broń główna"});
-    AddSlotCard(left, ESlotType::AUTO2, {"Second weapon", "Запасное", "Druga broń"});
-    AddSlotCard(left, ESlotType::PISTOL, {"Pistol", "Пистолет", "Pistolet"});
-    AddSlotCard(left, ESlotType::MELEE, {"Melee", "Ближний бой", "Broń biała"});
+    AddSlotCard(left, ESlotType::AUTO1, "WEAPONS.SLOT_AUTO1");
+    AddSlotCard(left, ESlotType::AUTO2, "WEAPONS.SLOT_AUTO2");
+    AddSlotCard(left, ESlotType::PISTOL, "WEAPONS.SLOT_PISTOL");
+    AddSlotCard(left, ESlotType::MELEE, "WEAPONS.SLOT_MELEE");
     const auto right = panel.Column("Gear").Right(kWidth).Align(Anchor::Left);
-    AddSlotCard(right, ESlotType::GRENADE, {"Explosive", "Взрывчатка", "Ładunek"});
-    AddSlotCard(right, ESlotType::ARMOR_BODY, {"Body armour", "Бронежилет", "Kamizelka"});
-    AddSlotCard(right, ESlotType::ARMOR_HEAD, {"Helmet", "Шлем", "Hełm"});
-    AddSlotCard(right, ESlotType::ITEM, {"Item", "Предмет", "Przedmiot"});
+    AddSlotCard(right, ESlotType::GRENADE, "WEAPONS.SLOT_GRENADE");
+    AddSlotCard(right, ESlotType::ARMOR_BODY, "WEAPONS.SLOT_ARMOR_BODY");
+    AddSlotCard(right, ESlotType::ARMOR_HEAD, "WEAPONS.SLOT_ARMOR_HEAD");
+    AddSlotCard(right, ESlotType::ITEM, "WEAPONS.SLOT_ITEM");
     return panel.Find<Utils::UiAnim::AnimFade>();
 }
 
@@ -68,23 +68,20 @@ void AddCarouselStrip(const UiNode& parent, SelectSlotWeapon& carousel) {
 }
 
 void AddStatLines(const UiNode& column, WeaponInfo& info) {
-    const auto addLine = [&](ParamInfo::EParamType type, std::string name, Glyph glyph, const Translations& caption) {
+    const auto addLine = [&](ParamInfo::EParamType type, std::string name, Glyph glyph, std::string_view caption) {
         const auto line = column.Row(std::move(name), 10).Height(32);
         line.Icon("Icon", glyph, 22).Tint(theme::kAccent);
-        Translated(line.Text("Caption", caption.en), caption.ru, caption.pl)
-            .FontSize(20)
-            .Tint(theme::kMutedText)
-            .Flex();
+        Translated(line.Text("Caption", caption)).FontSize(20).Tint(theme::kMutedText).Flex();
         info.m_params.push_back(
             {type, line, line.Text("Value", {}, TextStyle::Strong).Width(124).Align(Anchor::Right)});
     };
     using enum ParamInfo::EParamType;
-    addLine(DAMAGE, "Damage", Glyph::Skull, {"Damage", "Урон", "Obrażenia"});
-    addLine(ATTACK_SPEED, "AttackSpeed", Glyph::Bolt, {"Shots a minute", "Выстрелов в минуту", "Strzały na minutę"});
-    addLine(RANGE, "Range", Glyph::Scope, {"Range", "Дальность", "Zasięg"});
-    addLine(BULLETS_COUNT, "Magazine", Glyph::Bullet, {"Magazine", "Магазин", "Magazynek"});
-    addLine(RELOAD_TIME, "Reload", Glyph::Reload, {"Reload", "Перезарядка", "Przeładowanie"});
-    addLine(AOE, "Blast", Glyph::Grenade, {"Blast radius", "Радиус взрыва", "Promień wybuchu"});
+    addLine(DAMAGE, "Damage", Glyph::Skull, "WEAPONS.DAMAGE");
+    addLine(ATTACK_SPEED, "AttackSpeed", Glyph::Bolt, "WEAPONS.ATTACK_SPEED");
+    addLine(RANGE, "Range", Glyph::Scope, "WEAPONS.RANGE");
+    addLine(BULLETS_COUNT, "Magazine", Glyph::Bullet, "WEAPONS.MAGAZINE");
+    addLine(RELOAD_TIME, "Reload", Glyph::Reload, "WEAPONS.RELOAD");
+    addLine(AOE, "Blast", Glyph::Grenade, "WEAPONS.BLAST");
 }
 
 void AddWeaponPanel(const MainScreen& main, const UiNode& parent, SetupWeapons& setup, SelectSlotWeapon& carousel) {
@@ -102,12 +99,12 @@ void AddWeaponPanel(const MainScreen& main, const UiNode& parent, SetupWeapons& 
     const auto place = panel.Group("Choice").Bottom(64, 16);
     const auto notOwned = place.Card("NotOwned", theme::kWell).Fill({2, 8, 2, 2});
     notOwned.Icon("Icon", Glyph::Lock, 26).At(Anchor::Left, {16, 0}).Tint(theme::kMutedText);
-    Translated(notOwned.Text("Text", "Find it in battle", TextStyle::Strong), "Ищите в бою", "Znajdź w bitwie")
+    Translated(notOwned.Text("Text", "WEAPONS.FIND_IN_BATTLE", TextStyle::Strong))
         .Fill({48, 0})
         .Align(Anchor::Centre)
         .Tint(theme::kMutedText);
     carousel.m_info = notOwned;
-    carousel.m_selectBtn = Translated(place.Button("Select", "Select", Look::Primary), "Выбрать", "Wybierz")
+    carousel.m_selectBtn = Translated(place.Button("Select", "COMMON.SELECT", Look::Primary))
                                .Fill()
                                .OnClick(&carousel, &SelectSlotWeapon::OnPressClose)
                                .OnClick(&setup, &SetupWeapons::OnCloseChangeSlotDlg);
@@ -131,7 +128,7 @@ Utils::UiAnim::AnimPos& AddViewShift(const MainStage& stage) {
 } // namespace
 
 void AddWeaponSetupPage(const MainScreen& main) {
-    const Translations title{"Weapons", "Оружие", "Broń"};
+    constexpr std::string_view title = "WEAPONS.TITLE";
     const UiPage page = AddStagePage(main, "WeaponsPage", title);
     AddMenuEntry(main, "Weapons", Glyph::Gun, title)
         .OnClick(main.screen.Get(), &SelectCharacterScreen::OnPressOpenBuyWeapons);

@@ -56,8 +56,8 @@ Template<BuyCoinsDlg> ExchangeTemplate() {
 }
 
 ServerQuestionMessage& AddServerQuestionDialog(const UiNode& parent) {
-    const UiDialog dialog = parent.Dialog("QuestionDialog", "Question", {720, 400});
-    Translated(dialog.title, "Вопрос", "Pytanie");
+    const UiDialog dialog = parent.Dialog("QuestionDialog", "MAIN.QUESTION", {720, 400});
+    Translated(dialog.title);
     dialog.close.Hidden();
     auto& question = FadingIn(dialog.root).Hidden().Add<ServerQuestionMessage>();
     question.m_message = dialog.body.Text("Message", {}).FontSize(26).Fill().Wrapped().Align(Anchor::Centre);

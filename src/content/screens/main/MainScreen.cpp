@@ -105,7 +105,7 @@ void AddMainPage(MainScreen& main) {
     main.tray = page.Row("Tray")
                     .Bottom(100, {kMargin + kSocialBarWidth + kGap, 0, kMargin + kStartWidth + kGap, kMargin})
                     .Align(Anchor::Bottom);
-    Translated(page.Button("CustomGame", Glyph::Map, "Custom game"), "Своя игра", "Własna gra")
+    Translated(page.Button("CustomGame", Glyph::Map, "MAIN.CUSTOM_GAME"))
         .At(Anchor::BottomRight, {kMargin, kAboveStart}, {kStartWidth, theme::kControlHeight})
         .OnClick(main.screen.Get(), &SelectCharacterScreen::OnPressOpenCustomGameDlg);
     AddStartControls(main);

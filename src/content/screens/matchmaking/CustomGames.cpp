@@ -40,22 +40,22 @@ void BuildGameRow(SceneObject& root) {
     item.m_mapName = columns.map.Tint(theme::kMutedText);
     item.m_playersCount = columns.players;
     item.m_ping = columns.ping.Tint(theme::kMutedText);
-    Translated(columns.row.Button("Join", "Join", Look::Positive), "Войти", "Dołącz")
+    Translated(columns.row.Button("Join", "CUSTOM_GAMES.JOIN", Look::Positive))
         .Size(kJoinWidth, 54)
         .OnClick(&item, &GameListItem::OnPressJoin);
 }
 
 void AddGameListPage(const UiNode& root, CustomGameDlg& games, Callback<> onLeft) {
-    const UiDialog page = root.Dialog("GameListPage", "Custom games", {1000, 620});
-    Translated(page.title, "Свои игры", "Własne gry");
+    const UiDialog page = root.Dialog("GameListPage", "CUSTOM_GAMES.TITLE", {1000, 620});
+    Translated(page.title);
     games.m_selectGamePage = page.root;
     page.close.OnClick(&games, &CustomGameDlg::OnPressExit).OnClick(std::move(onLeft));
 
     const GameColumns heading = AddGameColumns(page.body.Group("Heading").Top(28, {0, 0, 18, 0}), TextStyle::Caption);
     Localize(heading.name);
-    Translated(heading.map, "Карта", "Mapa");
-    Translated(heading.players, "Игроки", "Gracze");
-    Translated(heading.ping, "Пинг", "Ping");
+    Translated(heading.map, "CUSTOM_GAMES.MAP");
+    Translated(heading.players, "CUSTOM_GAMES.PLAYERS");
+    Translated(heading.ping, "CUSTOM_GAMES.PING");
     heading.lock.Hidden();
     heading.row.Group("Action").Size(kJoinWidth, 28);
     const auto area = page.body.Group("ListArea").Fill({0, 34, 0, 0});
@@ -66,7 +66,7 @@ void AddGameListPage(const UiNode& root, CustomGameDlg& games, Callback<> onLeft
     Localized(page.buttons.Button("Refresh", Glyph::Reload, "BUTTON.REFRASH"))
         .Size(260, 64)
         .OnClick(&games, &CustomGameDlg::OnPressRefrashList);
-    Translated(page.buttons.Button("NewGame", Glyph::Plus, "New game", Look::Primary), "Новая игра", "Nowa gra")
+    Translated(page.buttons.Button("NewGame", Glyph::Plus, "CUSTOM_GAMES.NEW_GAME", Look::Primary))
         .Size(260, 64)
         .OnClick(&games, &CustomGameDlg::OnPressCreateNewGame);
 }
@@ -86,16 +86,15 @@ void AddCreateForm(const UiNode& form, CustomGameDlg& games) {
         row.Text("Title", title, TextStyle::Strong).Flex();
         return row;
     };
-    games.m_cgMap = Translated(addRow("Map"), "Карта", "Mapa").Dropdown("Map", OnlineLevels()).Width(kFieldWidth);
-    games.m_cgMaxPlayers = Translated(addRow("Players"), "Игроки", "Gracze")
+    games.m_cgMap = Translated(addRow("CUSTOM_GAMES.MAP")).Dropdown("Map", OnlineLevels()).Width(kFieldWidth);
+    games.m_cgMaxPlayers = Translated(addRow("CUSTOM_GAMES.PLAYERS"))
                                .Dropdown("MaxPlayers", {"2", "4", "8", "12", "20", "30"})
                                .Width(kFieldWidth);
     games.m_cgMaxPlayers->SetValue(2);
     games.m_cgRegion = Localized(addRow("OPTIONS.REGION")).Dropdown("Region").Width(kFieldWidth);
 
     const auto access = form.Row("Access").Height(theme::kControlHeight);
-    games.m_cgIsPrivateGame =
-        Translated(access.Toggle("Private", "Private game"), "Закрытая игра", "Gra prywatna").Flex();
+    games.m_cgIsPrivateGame = Translated(access.Toggle("Private", "CUSTOM_GAMES.PRIVATE")).Flex();
     games.m_cgIsPrivateGame->onChanged.Add(&games, [&games](bool) { games.OnPressTogglePrivateGame(); });
     games.m_cgPassword = Localized(access.Field("NewPassword", "PASSWORD")).Width(kFieldWidth);
     games.m_cgPassword->characterLimit = kLongestPassword;
@@ -104,8 +103,8 @@ void AddCreateForm(const UiNode& form, CustomGameDlg& games) {
 }
 
 void AddCreatePage(const UiNode& root, CustomGameDlg& games) {
-    const UiDialog page = root.Dialog("CreatePage", "New game", {680, 470});
-    Translated(page.title, "Новая игра", "Nowa gra");
+    const UiDialog page = root.Dialog("CreatePage", "CUSTOM_GAMES.NEW_GAME", {680, 470});
+    Translated(page.title);
     games.m_createGamePage = page.root.Hidden();
     page.close.OnClick(&games, &CustomGameDlg::OnPressExit);
     AddCreateForm(page.body.Column("Form"), games);
@@ -116,7 +115,7 @@ void AddCreatePage(const UiNode& root, CustomGameDlg& games) {
     const auto create = page.buttons.Button("Create", "", Look::Primary).Size(280, 64);
     games.m_createBtn = create;
     const auto caption = create.OnClick(&games, &CustomGameDlg::OnPressCreateGame).Row("Caption").Align(Anchor::Centre);
-    Translated(caption.Text("Label", "Create", TextStyle::Heading), "Создать", "Utwórz").AutoWidth().Shadowed();
+    Translated(caption.Text("Label", "COMMON.CREATE", TextStyle::Heading)).AutoWidth().Shadowed();
     caption.Price("Fee", Currency::Money, std::to_string(CustomGameDlg::kFee)).FitContent();
     games.m_dlgLocker = AddWaitCover(page.box, "CreateCover").Fill({8, 80, 8, 8});
 }

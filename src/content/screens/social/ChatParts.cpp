@@ -9,14 +9,12 @@ namespace {
 
 struct BanTerm {
     int hours;
-    const char* en;
-    const char* ru;
-    const char* pl;
+    const char* name;
+    const char* caption;
 };
 
-constexpr BanTerm kBanTerms[] = {{1, "1 hour", "1 час", "1 godzina"},
-                                 {24, "1 day", "1 день", "1 dzień"},
-                                 {24 * 7, "1 week", "1 неделя", "1 tydzień"}};
+constexpr BanTerm kBanTerms[] = {
+    {1, "1 hour", "SOCIAL.BAN_HOUR"}, {24, "1 day", "SOCIAL.BAN_DAY"}, {24 * 7, "1 week", "SOCIAL.BAN_WEEK"}};
 
 /// Name, message and time have a column each, so that no message can pass for another sender's line.
 void BuildMessageRow(SceneObject& root) {
@@ -58,20 +56,19 @@ Ui<> AddNameMenu(const UiNode& parent, ChatView& chat) {
     chat.m_menuUserName = head.Text("UserName", {}, TextStyle::Heading).Fill({62, 0, 56, 0});
     head.IconButton("Close", Glyph::Close, Look::Bare).At(Anchor::Right).OnClick(&chat, &ChatView::OnPressExitFromMenu);
 
-    Translated(box.Button("Reply", Glyph::Chat, "Reply"), "Ответить", "Odpowiedz")
-        .OnClick(&chat, &ChatView::OnPressTurnTo);
+    Translated(box.Button("Reply", Glyph::Chat, "SOCIAL.REPLY")).OnClick(&chat, &ChatView::OnPressTurnTo);
     Localized(box.Button("AddFriend", Glyph::AddFriend, "BUTTON.ADD_TO_FRIEND"))
         .OnClick(&chat, &ChatView::OnPressInviteToFriend);
-    Translated(box.Button("InviteToClan", Glyph::Clan, "Invite to clan"), "Позвать в клан", "Zaproś do klanu")
+    Translated(box.Button("InviteToClan", Glyph::Clan, "SOCIAL.INVITE_TO_CLAN"))
         .OnClick(&chat, &ChatView::OnPressInviteToClan);
-    chat.m_menuBan = Translated(box.Button("Ban", Glyph::Lock, "Ban", Look::Danger), "Заблокировать", "Zablokuj")
-                         .OnClick(&chat, &ChatView::OnPressBan);
+    chat.m_menuBan =
+        Translated(box.Button("Ban", Glyph::Lock, "SOCIAL.BAN", Look::Danger)).OnClick(&chat, &ChatView::OnPressBan);
     return scrim.Hidden();
 }
 
 ChatBanHammerDlg& AddBanDialog(const UiNode& parent) {
-    const UiDialog dialog = parent.Dialog("BanDialog", "Chat ban", {760, 420});
-    Translated(dialog.title, "Блокировка чата", "Blokada czatu");
+    const UiDialog dialog = parent.Dialog("BanDialog", "SOCIAL.CHAT_BAN", {760, 420});
+    Translated(dialog.title);
     auto& ban = FadingIn(dialog.root).Hidden().Add<ChatBanHammerDlg>();
     dialog.close.OnClick(&ban, &ChatBanHammerDlg::Exit);
 
@@ -82,12 +79,12 @@ ChatBanHammerDlg& AddBanDialog(const UiNode& parent) {
 
     // Side by side, so that a double press on the first cannot land on a term.
     const Ui<> bar = dialog.buttons.Group("Bar").Height(64).Flex();
-    Translated(bar.Button("Arm", Glyph::Lock, "Ban", Look::Danger), "Заблокировать", "Zablokuj")
+    Translated(bar.Button("Arm", Glyph::Lock, "SOCIAL.BAN", Look::Danger))
         .Left(220)
         .OnClick(&ban, &ChatBanHammerDlg::OnActivateBanHammer);
     const auto terms = bar.Row("Terms").Fill({220 + 2 * theme::kGap, 0, 0, 0});
     for (const BanTerm& term : kBanTerms)
-        Translated(terms.Button(term.en, term.en, Look::Primary), term.ru, term.pl)
+        Translated(terms.Button(term.name, term.caption, Look::Primary))
             .Height(64)
             .Flex()
             .OnClick(&ban, [&ban, hours = term.hours] { ban.Ban(hours); });

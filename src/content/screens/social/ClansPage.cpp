@@ -61,9 +61,9 @@ Ui<> AddTopClans(const UiNode& body) {
     const auto panel = page.Panel("Panel").Fill({0, 68, 0, 0});
     const TopClanCells heads =
         AddTopClanCells(panel.Group("Heads").Top(kColumnHeads, {16, 8, 18, 0}), TextStyle::Caption);
-    Translated(heads.name, "Клан", "Klan");
-    Translated(heads.members, "Участники", "Członkowie");
-    Translated(heads.respect, "Уважение", "Szacunek");
+    Translated(heads.name, "CLANS.CLAN");
+    Translated(heads.members, "CLANS.MEMBERS");
+    Translated(heads.respect, "CLANS.RESPECT");
     const auto rows = panel.List("Rows", 6).Fill({16, kColumnHeads + 10, 0, 16});
     rows.Inside().Add<TopClansView>().m_listItem = {"ClanRow", BuildTopClanRow};
     return page;
@@ -79,14 +79,14 @@ Ui<> AddOwnClan(const UiNode& body, ClanDlg& clans) {
     about.Shape("Glow", theme::Glow(), theme::kBlue.WithAlpha(0.6f)).At(Anchor::Top, {0, -4}, {260, 260});
     about.Icon("Emblem", Glyph::Clan, 140).At(Anchor::Top, {0, 56}).Tint(theme::kGold);
     info.m_info = about.Text("Info", {}, TextStyle::Heading).Fill({20, 230, 20, 96}).Align(Anchor::Centre);
-    Translated(about.Button("LeaveClan", Glyph::Exit, "Leave clan", Look::Danger), "Покинуть клан", "Opuść klan")
+    Translated(about.Button("LeaveClan", Glyph::Exit, "CLANS.LEAVE", Look::Danger))
         .Bottom(64, 20)
         .OnClick(&info, &MyClanInfo::OnPressLeave);
 
     const auto panel = page.Panel("Members").Fill({kAboutWidth + 16, 68, 0, 0});
     const Ui<> heads = panel.Group("Heads").Top(kColumnHeads, {16, 8, 18, 0});
     Localized(heads.Text("Name", "LABLE.NAME", TextStyle::Caption)).Fill({64, 0, 330, 0});
-    Translated(heads.Text("Seen", "Last seen", TextStyle::Caption), "Последний вход", "Ostatnio w grze")
+    Translated(heads.Text("Seen", "CLANS.LAST_SEEN", TextStyle::Caption))
         .Right(240, {0, 0, 80, 0})
         .Align(Anchor::Right);
     info.m_members = panel.List("Rows", 6).Fill({16, kColumnHeads + 10, 0, 16}).Inside().Add<MembersList>();
@@ -95,16 +95,16 @@ Ui<> AddOwnClan(const UiNode& body, ClanDlg& clans) {
 }
 
 Ui<> AddCreateClanDialog(const UiNode& parent) {
-    const UiDialog dialog = parent.Dialog("CreateClanDialog", "New clan", {580, 420});
-    Translated(dialog.title, "Новый клан", "Nowy klan");
+    const UiDialog dialog = parent.Dialog("CreateClanDialog", "CLANS.NEW_CLAN", {580, 420});
+    Translated(dialog.title);
     auto& create = FadingIn(dialog.root).Hidden().Add<CreateClanDlg>();
     dialog.close.OnClick(&create, &CreateClanDlg::OnPressCancel);
 
     const auto form = dialog.body.Fill(UiDialog::kWithoutButtons).Fader("Form");
     create.m_group = form;
     const auto fields = form.Column("Fields", 14).Padding({0, 12});
-    create.m_clanName = Translated(fields.Field("ClanName", "Clan name"), "Название клана", "Nazwa klanu");
-    create.m_clanShortName = Translated(fields.Field("ShortName", "Short name"), "Краткое название", "Krótka nazwa");
+    create.m_clanName = Translated(fields.Field("ClanName", "CLANS.NAME"));
+    create.m_clanShortName = Translated(fields.Field("ShortName", "CLANS.SHORT_NAME"));
     create.m_clanName->onEntered.Add(create.m_clanShortName.Get(), &TextField::Focus);
     create.m_clanShortName->onEntered.Add(&create, &CreateClanDlg::OnPressCreateClan);
     create.m_err = fields.Text("Error", {}, TextStyle::Strong).Height(56).Tint(theme::kDanger).Align(Anchor::Centre);
@@ -113,7 +113,7 @@ Ui<> AddCreateClanDialog(const UiNode& parent) {
     Localized(buttons.Button("Cancel", "BUTTON.CANCEL", Look::Quiet))
         .Height(64)
         .OnClick(&create, &CreateClanDlg::OnPressCancel);
-    Translated(buttons.Button("Ok", "Create", Look::Primary), "Создать", "Utwórz")
+    Translated(buttons.Button("Ok", "COMMON.CREATE", Look::Primary))
         .Height(64)
         .OnClick(&create, &CreateClanDlg::OnPressCreateClan);
     create.m_waiter = dialog.body.Spinner("Waiting", 64).Hidden();
@@ -123,21 +123,19 @@ Ui<> AddCreateClanDialog(const UiNode& parent) {
 } // namespace
 
 Ui<> AddClansPage(const UiNode& parent) {
-    const UiPage page = parent.Page("ClansPage", "Clans");
-    Translated(page.title, "Кланы", "Klany");
+    const UiPage page = parent.Page("ClansPage", "CLANS.TITLE");
+    Translated(page.title);
     auto& clans = page.root.Hidden().Add<ClanDlg>();
     page.back.OnClick(&clans, &ClanDlg::OnPressExit);
 
     const auto tabs = page.body.Row("Tabs").Top(theme::kControlHeight);
-    Translated(tabs.Button("TopClansTab", Glyph::Trophy, "Top clans", Look::Card), "Лучшие кланы", "Najlepsze klany")
+    Translated(tabs.Button("TopClansTab", Glyph::Trophy, "CLANS.TOP", Look::Card))
         .Width(kClanTabWidth)
         .OnClick(&clans, &ClanDlg::OnPressTopClan);
-    clans.m_myClanBtn =
-        Translated(tabs.Button("OwnClanTab", Glyph::Clan, "My clan", Look::Card), "Мой клан", "Mój klan")
-            .Width(kClanTabWidth)
-            .OnClick(&clans, &ClanDlg::OnPressMyClan);
-    clans.m_createClanBtn = Translated(page.corner.Button("CreateClan", Glyph::Plus, "Create clan", Look::Primary),
-                                       "Создать клан", "Utwórz klan")
+    clans.m_myClanBtn = Translated(tabs.Button("OwnClanTab", Glyph::Clan, "CLANS.MINE", Look::Card))
+                            .Width(kClanTabWidth)
+                            .OnClick(&clans, &ClanDlg::OnPressMyClan);
+    clans.m_createClanBtn = Translated(page.corner.Button("CreateClan", Glyph::Plus, "CLANS.CREATE", Look::Primary))
                                 .Width(kClanTabWidth)
                                 .OnClick(&clans, &ClanDlg::OnPressCreateClan);
 

@@ -27,14 +27,15 @@ Ui<Label> AddChannelEntry(const UiNode& column, ChatView& chat, bool ofClan) {
     entry.m_activationBtn = button.OnClick(&entry, &ChannelItemView::OnPress);
     AddSelectionMarks(button, entry);
     button.Icon("Icon", ofClan ? Glyph::Clan : Glyph::Globe, 28).At(Anchor::Left, {18, 0});
-    return button.Text("Name", ofClan ? "Clan" : "Global", TextStyle::Strong).Fill({64, 0, 40, 0});
+    return Translated(button.Text("Name", ofClan ? "CLANS.CLAN" : "SOCIAL.GLOBAL_CHANNEL", TextStyle::Strong))
+        .Fill({64, 0, 40, 0});
 }
 
 Ui<> AddChannels(const UiNode& side, ChatView& chat) {
     const auto column = side.Column("Channels", 8).FitContent();
     Localized(column.Text("Title", "SOCIAL.CHAT_CHANNELS", TextStyle::Caption));
-    Translated(AddChannelEntry(column, chat, false), "Общий", "Ogólny");
-    Translated(AddChannelEntry(column, chat, true), "Клан", "Klan");
+    AddChannelEntry(column, chat, false);
+    AddChannelEntry(column, chat, true);
     return column;
 }
 

@@ -43,13 +43,9 @@ Ui<> AddRenameDialog(const UiNode& parent, SelectCharacterScreen& screen, UserPr
     Localized(addLine("Rules", "CHANGE_NAME.RULES", 0, theme::kMutedText));
     rename.m_input = Localized(dialog.body.Field("NewName", "CHANGE_NAME.PLACEHOLDER")).Top(60, {0, 54});
     rename.m_input->onEntered.Add(&rename, &ChangeNameDlg::OnPressOk);
-    rename.m_errorInvalidName = Translated(addLine("InvalidName", "This name is not available.", 116, theme::kDanger),
-                                           "Это имя недоступно.", "Ta nazwa jest niedostępna.");
-    rename.m_errorInvalidSym = Translated(
-        addLine("InvalidSymbols", "Use 1 to 12 characters, and none of  \" ' , . / \\ ` |", 116, theme::kDanger),
-        "От 1 до 12 символов, кроме  \" ' , . / \\ ` |", "Od 1 do 12 znaków, bez  \" ' , . / \\ ` |");
-    rename.m_noPriceText = Translated(addLine("Free", "Renaming is free.", 156, theme::kMoney),
-                                      "Смена имени бесплатна.", "Zmiana nazwy jest darmowa.");
+    rename.m_errorInvalidName = Translated(addLine("InvalidName", "PROFILE.NAME_TAKEN", 116, theme::kDanger));
+    rename.m_errorInvalidSym = Translated(addLine("InvalidSymbols", "PROFILE.NAME_RULES", 116, theme::kDanger));
+    rename.m_noPriceText = Translated(addLine("Free", "PROFILE.RENAME_FREE", 156, theme::kMoney));
 
     rename.m_buttonCancel = Localized(dialog.buttons.Button("Cancel", "BUTTON.CANCEL", Look::Quiet))
                                 .Height(64)
@@ -62,14 +58,11 @@ Ui<> AddRenameDialog(const UiNode& parent, SelectCharacterScreen& screen, UserPr
 }
 
 void AddAccountChoice(const UiNode& parent, UserProfileDlg& profile) {
-    const UiDialog dialog = parent.Dialog("AccountChoice", "Your other accounts", kProfileSize);
-    Translated(dialog.title, "Ваши другие аккаунты", "Twoje inne konta");
+    const UiDialog dialog = parent.Dialog("AccountChoice", "PROFILE.OTHER_ACCOUNTS", kProfileSize);
+    Translated(dialog.title);
     dialog.close.OnClick(&profile, &UserProfileDlg::OnPressCloseSelectAcc);
     dialog.body.Fill(UiDialog::kWithoutButtons);
-    Translated(dialog.body.Text("Hint", "Choose one to play on with it.", TextStyle::Caption),
-               "Выберите, с каким продолжить игру.", "Wybierz, na którym chcesz grać dalej.")
-        .Top(40)
-        .Align(Anchor::Centre);
+    Translated(dialog.body.Text("Hint", "PROFILE.CHOOSE_ACCOUNT", TextStyle::Caption)).Top(40).Align(Anchor::Centre);
     profile.m_selectAccountDlg = FadingIn(dialog.root).Hidden();
     profile.m_accountsList = dialog.body.List("Accounts").Fill({0, 48, -18, 0}).Inside();
     profile.m_accountListPref = {
@@ -85,8 +78,8 @@ Ui<Image> AddProfileLine(const UiNode& column, std::string name, Glyph glyph, Co
 } // namespace
 
 Ui<> AddTopPlayersDialog(const UiNode& parent) {
-    const UiDialog dialog = parent.Dialog("TopPlayers", "Top players", {680, 630});
-    Translated(dialog.title, "Лучшие игроки", "Najlepsi gracze");
+    const UiDialog dialog = parent.Dialog("TopPlayers", "PROFILE.TOP_PLAYERS", {680, 630});
+    Translated(dialog.title);
     dialog.close.Hides(dialog.root);
     auto& view = FadingIn(dialog.root).Hidden().Add<TopPlayerView>();
 
@@ -102,7 +95,7 @@ Ui<> AddTopPlayersDialog(const UiNode& parent) {
         const auto medal = i < std::size(kMedalColors) ? std::optional(kMedalColors[i]) : std::nullopt;
         view.m_itemsTop5[i] = AddRank(plates, best, top, theme::kCard, medal);
     }
-    Translated(plates.Text("OwnPlace", "Your place", TextStyle::Caption), "Ваше место", "Twoje miejsce")
+    Translated(plates.Text("OwnPlace", "PROFILE.OWN_PLACE", TextStyle::Caption))
         .Top(52, {0, top})
         .Align(Anchor::Centre);
     top += 52;
@@ -113,8 +106,8 @@ Ui<> AddTopPlayersDialog(const UiNode& parent) {
 }
 
 Ui<> AddProfileDialog(const UiNode& parent, SelectCharacterScreen& screen) {
-    const UiDialog dialog = parent.Dialog("ProfileDialog", "Profile", kProfileSize);
-    Translated(dialog.title, "Профиль", "Profil");
+    const UiDialog dialog = parent.Dialog("ProfileDialog", "PROFILE.TITLE", kProfileSize);
+    Translated(dialog.title);
     dialog.close.Hides(dialog.root);
     auto& profile = FadingIn(dialog.root).Hidden().Add<UserProfileDlg>();
     const auto column = dialog.body.Fill(UiDialog::kWithoutButtons).Column("Lines");
@@ -122,7 +115,7 @@ Ui<> AddProfileDialog(const UiNode& parent, SelectCharacterScreen& screen) {
     const Ui<> head = column.Group("Head").Height(128);
     AddPortrait(head, 104).At(Anchor::Left);
     profile.m_playerName = head.Text("Name", {}, TextStyle::Title).Fill({124, 0, 254, 0});
-    Translated(head.Button("Rename", Glyph::Edit, "Rename"), "Сменить имя", "Zmień nazwę")
+    Translated(head.Button("Rename", Glyph::Edit, "PROFILE.RENAME"))
         .At(Anchor::Right, {10, 0}, {232, theme::kControlHeight})
         .OnClick(&profile, &UserProfileDlg::OnPressChangeName);
 
@@ -132,10 +125,9 @@ Ui<> AddProfileDialog(const UiNode& parent, SelectCharacterScreen& screen) {
         vip.Text("VipTime", {}, TextStyle::Heading).Right(260, {24, 0}).Align(Anchor::Right).Tint(theme::kGold);
 
     const auto link = AddProfileLine(column, "Services", Glyph::Gamepad, theme::kGood);
-    Translated(link.Text("Title", "Game services", TextStyle::Heading), "Игровые сервисы", "Usługi gier")
-        .Fill({72, 0, 300, 0});
+    Translated(link.Text("Title", "PROFILE.GAME_SERVICES", TextStyle::Heading)).Fill({72, 0, 300, 0});
     profile.m_googleOk = link.Icon("Linked", Glyph::Check).At(Anchor::Right, {256, 0}).Tint(theme::kGood).Hidden();
-    Translated(link.Button("Link", Glyph::Swap, "Link account", Look::Positive), "Привязать", "Połącz konto")
+    Translated(link.Button("Link", Glyph::Swap, "PROFILE.LINK", Look::Positive))
         .At(Anchor::Right, {10, 0}, {232, theme::kControlHeight})
         .OnClick(&profile, &UserProfileDlg::OnPressSynchGooglePlay);
 

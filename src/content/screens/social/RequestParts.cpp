@@ -13,8 +13,8 @@ namespace {
 constexpr float kGroupPanelHeight = 8 + 52 + 6 + 52 + 8;
 
 UserInfoDlg& AddPlayerCard(const UiNode& parent) {
-    const UiDialog dialog = parent.Dialog("PlayerCard", "Player", {520, 340});
-    Translated(dialog.title, "Игрок", "Gracz");
+    const UiDialog dialog = parent.Dialog("PlayerCard", "SOCIAL.PLAYER", {520, 340});
+    Translated(dialog.title);
     auto& card = FadingIn(dialog.root).Hidden().Add<UserInfoDlg>();
     dialog.close.OnClick(&card, &UserInfoDlg::OnPressExit);
     card.m_wait = dialog.body.Spinner("Waiting");
@@ -108,9 +108,7 @@ Ui<> AddFriendSearch(const UiNode& parent) {
             .Tint(theme::kMutedText);
     };
     search.m_tooShort = Localized(addNotice("TooShort", "LABLE.FIND_FRIEND_ERR"));
-    search.m_nobodyFound =
-        Translated(addNotice("NobodyFound", "Nobody has that name."), "Никого не найдено.", "Nikogo nie znaleziono.")
-            .Hidden();
+    search.m_nobodyFound = Translated(addNotice("NobodyFound", "SOCIAL.NOBODY_FOUND")).Hidden();
     search.m_results = dialog.body.List("Results").Fill({0, 76, -18, 0}).Inside();
     search.m_itemPref = {"FoundPlayer", [card = Handle<UserInfoDlg>(AddPlayerCard(parent))](SceneObject& root) {
                              BuildFoundPlayer(root, *card);

@@ -42,10 +42,9 @@ void AddSocialPages(const MainScreen& main) {
     AddFriendsButton(main.socialBar, social.root).OnClick(screen, &SelectCharacterScreen::OnPressOpenFb);
 
     screen->m_clansDlg = AddClansPage(main.pages);
-    Translated(main.MenuButton("Clans", Glyph::Clan, "Clans"), "Кланы", "Klany")
+    Translated(main.MenuButton("Clans", Glyph::Clan, "CLANS.TITLE"))
         .OnClick(screen, &SelectCharacterScreen::OnPressOpenClansDlg);
-    Translated(main.MenuButton("Top", Glyph::Trophy, "Top players"), "Рейтинг", "Ranking")
-        .Shows(AddTopPlayersDialog(main.dialogs));
+    Translated(main.MenuButton("Top", Glyph::Trophy, "PROFILE.RANKING")).Shows(AddTopPlayersDialog(main.dialogs));
     main.profile.Shows(AddProfileDialog(main.dialogs, *screen));
 
     // At the top of the sidebar, by the start controls, where it hides neither the character's head nor its hat.

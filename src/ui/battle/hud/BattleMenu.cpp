@@ -3,8 +3,6 @@
 #include "netclient/game/NetGame.h"
 #include "ui/battle/hud/BattleUi.h"
 
-#include <algorithm>
-
 namespace qv::UI {
 
 void BattleMenuDlg::SetBattleUi(Battle::BattleUi& battleUi) {
@@ -19,28 +17,6 @@ void BattleMenuDlg::OnPressExitGame() {
     m_battleUi->OnPressGameExit();
     if (Net::NetGame* session = Net::NetGame::Instance())
         session->SetDisconnected(MMO::Network::StatusCode::Disconnect);
-}
-
-void RespTimeDlg::ShowTimer(int count) {
-    Object().SetActive(true);
-    StopRoutines();
-    StartRoutine(CountDown(count));
-}
-
-Routine RespTimeDlg::CountDown(int count) {
-    do {
-        m_text->SetText(std::to_string(count));
-        co_await Wait::Seconds(1);
-    } while (--count > 0);
-    Object().SetActive(false);
-}
-
-void MessageBox::EachFrame() {
-    constexpr float kMargins = 60;
-    const auto shown = std::ranges::count_if(m_messages->Children(), &SceneObject::IsActiveInScene);
-    m_bg->Object().SetActive(shown > 0);
-    if (shown > 0)
-        m_bg->SetWidth(float(shown) * kMessageWidth + kMargins);
 }
 
 } // namespace qv::UI

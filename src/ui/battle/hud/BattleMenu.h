@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/scene/Template.h"
-#include "platform/widgets/Label.h"
 
 namespace qv::UI {
 
@@ -27,32 +26,6 @@ public:
 
 private:
     Handle<Battle::BattleUi> m_battleUi;
-};
-
-/// Counts down once a second, and hides its object at zero.
-class RespTimeDlg : public Component {
-public:
-    /// Shows the object, and replaces a countdown that is running.
-    void ShowTimer(int count);
-
-    Handle<Label> m_text;
-    QV_REQUIRED(m_text)
-
-private:
-    Routine CountDown(int count);
-};
-
-/// Keeps a background as wide as the messages that are shown on it, and hides it when there are none.
-class MessageBox : public Component {
-public:
-    static constexpr float kMessageWidth = 164;
-
-    Handle<Widget> m_bg;
-    Handle<SceneObject> m_messages;
-    QV_REQUIRED(m_bg, m_messages)
-
-private:
-    void EachFrame() override;
 };
 
 } // namespace qv::UI

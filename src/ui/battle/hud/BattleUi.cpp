@@ -18,7 +18,7 @@
 #include "platform/widgets/Canvas.h"
 #include "protocol/world/SceneVocabulary.h"
 #include "ui/battle/hud/BattleMenu.h"
-#include "ui/battle/hud/Reticle.h"
+#include "ui/battle/hud/HitText.h"
 #include "ui/battle/result/GameFinalDlg.h"
 #include "ui/battle/result/GroupDeathUI.h"
 #include "ui/lobby/common/LobbyClient.h"

@@ -4,6 +4,7 @@
 #include "gameplay/battle/Game.h"
 #include "netclient/world/MatchObjects.h"
 #include "platform/graphics/Camera.h"
+#include "ui/battle/minimap/MapSpace.h"
 
 namespace qv::UI {
 namespace {

@@ -9,14 +9,6 @@ class GameZone;
 
 namespace qv::UI {
 
-/// Map units to a world unit.
-inline constexpr float kMapScale = 1.24f;
-
-/// Where a world x and z lie on a map picture, measured from its pivot.
-inline vec2 MapPoint(vec2 ground) {
-    return ground * kMapScale - vec2(100, 0);
-}
-
 /// Keeps a map in step with the local player and the shrinking zone, ten times a second.
 class Radar : public Component {
 public:
@@ -48,18 +40,6 @@ private:
 class RadarCamera : public Component {
     void WhenStarted() override { StartRoutine(Throttle()); }
     Routine Throttle();
-};
-
-/// Gives a widget the rotation of another whatever its parents do: keeps letters upright on a turning map, or turns
-/// blips with it.
-class TurnWith : public Component {
-public:
-    explicit TurnWith(SceneObject& leader) : m_leader(leader) {}
-
-private:
-    void LateFrame() override { Object().SetRotation(m_leader->Rotation()); }
-
-    Handle<SceneObject> m_leader;
 };
 
 } // namespace qv::UI

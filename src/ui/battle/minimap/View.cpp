@@ -7,22 +7,18 @@
 #include "platform/widgets/Image.h"
 
 namespace qv::UI::MiniMap {
-namespace {
-
-View* CurrentView() {
+View* View::Current() {
     const GameRules* rules = Game::Instance().Rules();
     return rules ? dynamic_cast<View*>(rules->MiniMap()) : nullptr;
 }
 
-} // namespace
-
 Routine SimpleElement::Track() {
     // The rules register as they start, which for a level's own markers is after they were enabled.
     co_await Wait::NextFrame();
-    if (View* view = CurrentView())
+    if (View* view = View::Current())
         view->OnEnableTile(*this);
     while (m_updatePos) {
-        if (View* view = CurrentView())
+        if (View* view = View::Current())
             view->UpdatePos(*this);
         co_await Wait::NextFrame();
     }
@@ -30,12 +26,12 @@ Routine SimpleElement::Track() {
 
 void SimpleElement::WhenDisabled() {
     StopRoutines();
-    if (View* view = CurrentView())
+    if (View* view = View::Current())
         view->OnDisableTile(*this);
 }
 
 void SimpleElement::WhenDestroyed() {
-    if (View* view = CurrentView())
+    if (View* view = View::Current())
         view->OnDestroyTile(*this);
 }
 
@@ -94,23 +90,6 @@ void View::SetPos(const SimpleElement& element, const TileInfo& tile) const {
     if (m_iTeam == 1)
         cell = vec2(map->width - 1, map->height - 1) - cell;
     tile.m_element->Object().SetLocalPosition(vec3(cell.y, -cell.x, 0) * float(m_iCellSize));
-}
-
-void AvatarMarkers::WhenStarted() {
-    constexpr float kPeriod = 0.3f;
-    if (CurrentView())
-        CallEvery(0, kPeriod, &AvatarMarkers::Choose);
-}
-
-void AvatarMarkers::Choose() {
-    const Net::NetGame* session = Game::Instance().NetGame();
-    const auto& item = Object().Get<LevelObjects::ItemView>()->Item();
-    const bool alive = session && session->Avatar() && item && item->State() == EItemStates::Idle;
-    const bool own = alive && item->Id() == session->Avatar()->Id();
-    const bool mate = alive && item->Team() == session->Avatar()->Team();
-    m_own->SetActive(own);
-    m_friend->SetActive(mate && !own);
-    m_enemy->SetActive(alive && !mate);
 }
 
 } // namespace qv::UI::MiniMap

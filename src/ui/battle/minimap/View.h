@@ -45,6 +45,9 @@ struct TileInfo {
 /// along the layers' x and world x down their y; team 1 sees it all turned round.
 class View final : public TeamMap {
 public:
+    /// The rules' grid minimap; null in a level without one.
+    static View* Current();
+
     void SetTeam(int iTeam) override;
     void RebuildMap();
 
@@ -73,19 +76,6 @@ private:
     /// The keys only identify; a marker is reached through its handle.
     std::unordered_map<const SimpleElement*, Entry> m_arTiles;
     int m_iTeam = 0;
-};
-
-/// On an avatar: keeps one of its markers switched on, by the side it is on, for as long as it is alive.
-class AvatarMarkers : public Component {
-public:
-    Handle<SceneObject> m_own;
-    Handle<SceneObject> m_friend;
-    Handle<SceneObject> m_enemy;
-    QV_REQUIRED(m_own, m_friend, m_enemy)
-
-private:
-    void WhenStarted() override;
-    void Choose();
 };
 
 } // namespace qv::UI::MiniMap

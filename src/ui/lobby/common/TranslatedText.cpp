@@ -17,9 +17,9 @@ void TranslatedText::WhenDisabled() {
 void TranslatedText::Show() {
     Label& label = *Handle(Object().Get<Label>());
     switch (LocalizedText::Language()) {
-    case ELanguage::RU: return label.SetText(m_texts.ru);
-    case ELanguage::PL: return label.SetText(m_texts.pl);
-    default: return label.SetText(m_texts.en);
+    case ELanguage::RU: return label.SetText(m_caption->ru);
+    case ELanguage::PL: return label.SetText(m_caption->pl);
+    default: return label.SetText(m_caption->en);
     }
 }
 

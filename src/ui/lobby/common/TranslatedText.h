@@ -1,29 +1,26 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "staticdb/Captions.h"
 
-#include <string>
+#include <string_view>
 
 namespace qv {
 
-/// A caption in each of the interface's languages.
-struct Translations {
-    std::string en;
-    std::string ru;
-    std::string pl;
-};
-
-/// On a label whose caption is not in the text table: keeps it in the selected language.
+/// On a label whose caption is one of our own: keeps it in the selected language.
 class TranslatedText final : public Component {
 public:
-    explicit TranslatedText(Translations texts) : m_texts(std::move(texts)) {}
+    /// Throws for a key that the caption table lacks.
+    explicit TranslatedText(std::string_view key) : m_caption(&StaticData::CaptionOf(key)) {}
+
+    const StaticData::Caption& Caption() const { return *m_caption; }
 
 private:
     void WhenEnabled() override;
     void WhenDisabled() override;
     void Show();
 
-    Translations m_texts;
+    const StaticData::Caption* m_caption;
 };
 
 } // namespace qv

@@ -2,8 +2,9 @@
 
 #include "platform/input/Input.h"
 #include "staticdb/StaticDb.h"
+#include "ui/lobby/common/PageParts.h"
 #include "ui/lobby/garage/SetupWeapons.h"
-#include "ui/lobby/shop/ShopViews.h"
+#include "ui/lobby/shop/Goods.h"
 #include "ui/lobby/shop/WeaponInfo.h"
 
 #include <map>

@@ -10,9 +10,10 @@
 #include "platform/graphics/Renderer.h"
 #include "staticdb/StaticDb.h"
 #include "ui/lobby/common/LobbyClient.h"
+#include "ui/lobby/common/PageParts.h"
 #include "ui/lobby/garage/SelectSlotWeapon.h"
 #include "ui/lobby/main/SelectCharacterScreen.h"
-#include "ui/lobby/shop/ShopViews.h"
+#include "ui/lobby/shop/Goods.h"
 
 namespace qv {
 namespace MechSetup {

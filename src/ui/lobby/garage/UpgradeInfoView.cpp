@@ -9,8 +9,9 @@
 #include "staticdb/UpgradesInfo.h"
 #include "ui/lobby/common/LobbyClient.h"
 #include "ui/lobby/common/LocalizedText.h"
+#include "ui/lobby/common/PageParts.h"
 #include "ui/lobby/main/SelectCharacterScreen.h"
-#include "ui/lobby/shop/ShopViews.h"
+#include "ui/lobby/shop/Goods.h"
 
 namespace qv {
 namespace {

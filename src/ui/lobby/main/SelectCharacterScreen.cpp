@@ -21,6 +21,7 @@
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Label.h"
 #include "ui/lobby/common/LobbyClient.h"
+#include "ui/lobby/common/PageParts.h"
 #include "ui/lobby/common/StartAd.h"
 #include "ui/lobby/garage/GarageView.h"
 #include "ui/lobby/main/BuyCoinsDlg.h"
@@ -34,16 +35,6 @@ namespace {
 using MMO::Common::EGroupAction;
 using GroupSlot = Reseption::Group::Slots::value_type;
 using StartButtonsState = SelectCharacterScreen::StartButtonsState;
-
-void SetShown(const Handle<SceneObject>& page, bool shown) {
-    if (page)
-        page->SetActive(shown);
-}
-
-void SetShown(const Handle<SocialDlg>& page, bool shown) {
-    if (page)
-        page->Object().SetActive(shown);
-}
 
 bool IsOwnSlot(const GroupSlot& slot) {
     return slot && slot->accountId == LobbyClient().AccountId();
@@ -106,7 +97,7 @@ void SelectCharacterScreen::CountVisitForRating() {
     Preferences& preferences = Preferences::Instance();
     const int visits = preferences.GetInt(kKey);
     if (visits > kQuietVisits)
-        SetShown(m_rateUsDlg, true);
+        ShowPart(m_rateUsDlg, true);
     preferences.SetInt(kKey, visits + 1);
     preferences.Save();
 }
@@ -228,13 +219,13 @@ void SelectCharacterScreen::OnChangeGroupState(const Events::Rc2Cl_ChangeGroupSt
 void SelectCharacterScreen::Show(Page page) {
     m_page = page;
     for (const auto& overlay : {m_rateUsDlg, m_socialDlg})
-        SetShown(overlay, false);
+        ShowPart(overlay, false);
     const std::pair<Page, Handle<SceneObject>> pages[] = {
         {Page::MAIN, m_mainPage},           {Page::GARAGE, m_garagePage},   {Page::ARSENAL, m_arsenal},
         {Page::CUSTOMIZE, m_customizePage}, {Page::WEAPONS, m_weaponsPage}, {Page::CUP_GAME, m_cupGamePage},
     };
     for (const auto& [each, object] : pages)
-        SetShown(object, each == page);
+        ShowPart(object, each == page);
 }
 
 void SelectCharacterScreen::OnPressBack() {
@@ -279,32 +270,32 @@ void SelectCharacterScreen::OnShowOptionsDlg() {
 }
 
 void SelectCharacterScreen::OnOpenChangeNameDlg() {
-    SetShown(m_changeNameDlg, true);
+    ShowPart(m_changeNameDlg, true);
 }
 
 void SelectCharacterScreen::OnCloseChangeNameDlg() {
-    SetShown(m_changeNameDlg, false);
+    ShowPart(m_changeNameDlg, false);
 }
 
 void SelectCharacterScreen::OnPressOpenFb() {
-    SetShown(m_socialDlg, true);
+    ShowPart(m_socialDlg, true);
 }
 
 void SelectCharacterScreen::OnPressShowSocialBtn() {
-    SetShown(m_social, m_social && !m_social->Object().IsActiveInScene());
+    ShowPart(m_social, m_social && !m_social->Object().IsActiveInScene());
 }
 
 void SelectCharacterScreen::OnPressBackSocialBtn() {
-    SetShown(m_header, true);
-    SetShown(m_social, false);
+    ShowPart(m_header, true);
+    ShowPart(m_social, false);
 }
 
 void SelectCharacterScreen::OnPressOpenCustomGameDlg() {
-    SetShown(m_customGameDlg, true);
+    ShowPart(m_customGameDlg, true);
 }
 
 void SelectCharacterScreen::OnPressOpenClansDlg() {
-    SetShown(m_clansDlg, true);
+    ShowPart(m_clansDlg, true);
 }
 
 void SelectCharacterScreen::ShowADSInternal() {

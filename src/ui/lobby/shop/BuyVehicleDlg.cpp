@@ -4,7 +4,8 @@
 #include "gameplay/battle/Factory.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
-#include "ui/lobby/shop/ShopViews.h"
+#include "ui/lobby/common/PageParts.h"
+#include "ui/lobby/shop/Goods.h"
 
 namespace qv {
 

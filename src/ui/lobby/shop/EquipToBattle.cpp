@@ -4,8 +4,9 @@
 #include "gameplay/battle/Game.h"
 #include "platform/services/RemoteSettings.h"
 #include "ui/lobby/common/LobbyClient.h"
+#include "ui/lobby/common/PageParts.h"
 #include "ui/lobby/main/SelectCharacterScreen.h"
-#include "ui/lobby/shop/ShopViews.h"
+#include "ui/lobby/shop/Goods.h"
 
 namespace qv {
 namespace {

@@ -3,8 +3,9 @@
 #include "platform/services/Preferences.h"
 #include "platform/services/RemoteSettings.h"
 #include "platform/widgets/Controls.h"
+#include "ui/lobby/common/PageParts.h"
 #include "ui/lobby/main/SelectCharacterScreen.h"
-#include "ui/lobby/shop/ShopViews.h"
+#include "ui/lobby/shop/Goods.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 #include "gameplay/battle/Game.h"
 #include "platform/animation/Animator.h"
 #include "ui/lobby/common/LobbyClient.h"
-#include "ui/lobby/shop/ShopViews.h"
+#include "ui/lobby/common/PageParts.h"
 
 namespace qv {
 namespace {

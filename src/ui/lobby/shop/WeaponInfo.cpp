@@ -2,6 +2,7 @@
 
 #include "platform/core/Saturated.h"
 #include "staticdb/StaticDb.h"
+#include "ui/lobby/common/PageParts.h"
 #include "ui/lobby/main/SelectCharacterScreen.h"
 #include "ui/lobby/shop/ShopViews.h"
 
