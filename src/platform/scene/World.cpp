@@ -1,5 +1,6 @@
 #include "platform/scene/World.h"
 
+#include "platform/core/Reusable.h"
 #include "platform/core/RunLocal.h"
 #include "platform/core/Time.h"
 
@@ -10,6 +11,9 @@ namespace platform {
 namespace {
 
 RunLocal<World> s_world;
+RunLocal<Reusable<std::vector<Component*>>> s_components;
+RunLocal<Reusable<std::vector<Handle<Component>>>> s_doomedComponents;
+RunLocal<Reusable<std::vector<Handle<SceneObject>>>> s_doomedObjects;
 
 } // namespace
 
@@ -126,13 +130,21 @@ void World::DestroyDoomed() {
         };
         for (std::size_t i = 0; i < m_doomedComponents.size(); ++i)
             tell(m_doomedComponents[i].Get());
-        for (std::size_t i = 0; i < m_doomedObjects.size(); ++i)
-            if (SceneObject* object = m_doomedObjects[i].Get())
-                std::ranges::for_each(object->GetAllInChildren<Component>(SceneObject::Search::All), tell);
+        for (std::size_t i = 0; i < m_doomedObjects.size(); ++i) {
+            if (SceneObject* object = m_doomedObjects[i].Get()) {
+                Reusable<std::vector<Component*>>::Loan components = s_components->Borrow();
+                components->clear();
+                object->Collect(*components, SceneObject::Search::All);
+                std::ranges::for_each(*components, tell);
+            }
+        }
     }
     m_scheduler.Sweep();
 
-    for (const Handle<Component>& doomed : std::exchange(m_doomedComponents, {})) {
+    // The lists swap with borrowed ones, which keeps both lists' storage from frame to frame.
+    Reusable<std::vector<Handle<Component>>>::Loan doomedComponents = s_doomedComponents->Borrow();
+    std::swap(*doomedComponents, m_doomedComponents);
+    for (const Handle<Component>& doomed : *doomedComponents) {
         if (Component* component = doomed.Get()) {
             component->Expire();
             auto& components = component->Object().m_components;
@@ -141,12 +153,16 @@ void World::DestroyDoomed() {
             components.erase(place);
         }
     }
-    for (const Handle<SceneObject>& doomed : std::exchange(m_doomedObjects, {})) {
+    doomedComponents->clear();
+    Reusable<std::vector<Handle<SceneObject>>>::Loan doomedObjects = s_doomedObjects->Borrow();
+    std::swap(*doomedObjects, m_doomedObjects);
+    for (const Handle<SceneObject>& doomed : *doomedObjects) {
         if (SceneObject* object = doomed.Get()) {
             std::erase(object->Siblings(), object);
             Free(*object);
         }
     }
+    doomedObjects->clear();
 }
 
 void World::DestroyScene() {
