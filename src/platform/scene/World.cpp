@@ -50,12 +50,20 @@ void TickList::Run(void (Component::*callback)()) {
 void TickList::Tidy() {
     if (!m_hasGaps && !m_unsorted)
         return;
+    // What the last tidying left is in order; what was added since goes in after the last of its order, as a stable
+    // sort would put it, without sorting the whole list again.
+    const auto tidied = m_components.begin() + std::ptrdiff_t(m_tidiedCount);
+    const std::size_t inOrder = m_tidiedCount - std::size_t(std::count(m_components.begin(), tidied, nullptr));
     std::erase(m_components, nullptr);
-    if (m_unsorted)
-        std::ranges::stable_sort(m_components, {}, &Component::CallOrder);
+    if (m_unsorted) {
+        const auto before = [](int order, const Component* component) { return order < component->CallOrder(); };
+        for (auto added = m_components.begin() + std::ptrdiff_t(inOrder); added != m_components.end(); ++added)
+            std::rotate(std::upper_bound(m_components.begin(), added, (*added)->CallOrder(), before), added, added + 1);
+    }
     for (std::size_t i = 0; i < m_components.size(); ++i)
         m_components[i]->m_tickSlots[m_tick] = int(i);
     m_highestOrder = m_components.empty() ? 0 : m_components.back()->CallOrder();
+    m_tidiedCount = m_components.size();
     m_hasGaps = m_unsorted = false;
 }
 
