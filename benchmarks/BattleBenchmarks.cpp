@@ -1,3 +1,4 @@
+#include "AllocationCount.h"
 #include "content/levels/Levels.h"
 #include "gameplay/battle/Game.h"
 #include "platform/core/EnumName.h"
@@ -93,7 +94,9 @@ void Measure(benchmark::State& state, Skirmish& battle) {
         const auto start = RealClock::now();
         const double mainStart = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
         const double allStart = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+        const std::size_t allocations = AllocationCount();
         battle.Step();
+        sums["allocations"] += double(AllocationCount() - allocations); // on the main thread only
         const double seconds = std::chrono::duration<double>(RealClock::now() - start).count();
         state.SetIterationTime(seconds);
         longest = std::max(longest, seconds * 1e3);

@@ -123,6 +123,35 @@ TEST_F(SceneTest, LowerCallOrderGoesFirst) {
     EXPECT_TRUE(Noted("b:frame a:frame b:late a:late")) << journal;
 }
 
+TEST_F(SceneTest, ComponentsAddedAndRemovedOverFramesKeepToTheirOrderAndThenToWhenTheyCame) {
+    std::vector<Probe*> probes;
+    const auto add = [&](std::string label, int order) { probes.push_back(&AddProbe(label + ":", nullptr, order)); };
+    const auto frames = [&] {
+        Step();
+        Taken();
+        Step();
+        std::string order;
+        for (std::size_t at = journal.find(":frame"); at != std::string::npos; at = journal.find(":frame", at + 1))
+            order += journal[at - 1];
+        return order;
+    };
+    add("a", 0);
+    add("b", 2);
+    add("c", 1);
+    EXPECT_EQ(frames(), "acb");
+    add("d", 1);
+    add("e", -1);
+    add("f", 2);
+    EXPECT_EQ(frames(), "eacdbf");
+    probes[0]->SetEnabled(false);  // a
+    probes[3]->Object().Destroy(); // d
+    add("g", 0);
+    add("h", 1);
+    EXPECT_EQ(frames(), "egchbf");
+    probes[0]->SetEnabled(true);
+    EXPECT_EQ(frames(), "egachbf");
+}
+
 TEST_F(SceneTest, ObjectsMayGoFromInsideTheirOwnCallbacks) {
     for (const char* callback : {"created", "enabled", "started", "step", "frame", "late", "begun", "inner", "end"}) {
         for (const bool destroy : {true, false}) {

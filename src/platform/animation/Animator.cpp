@@ -1,5 +1,7 @@
 #include "platform/animation/Animator.h"
 
+#include "platform/core/Reusable.h"
+#include "platform/core/RunLocal.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Engine.h"
 
@@ -7,6 +9,8 @@
 
 namespace platform {
 namespace {
+
+RunLocal<Reusable<std::vector<std::string>>> s_events;
 
 /// Good enough for the small steps between neighbouring poses, and much cheaper than a spherical blend.
 quat Blend(quat from, quat to, float share) {
@@ -116,15 +120,17 @@ void Animator::Advance(float seconds) {
     for (Joint& joint : m_joints)
         joint.pose = {};
 
-    std::vector<std::string> events;
+    // A listener may advance another animator: each advance borrows its own list.
+    Reusable<std::vector<std::string>>::Loan events = s_events->Borrow();
+    events->clear();
     for (Layer& layer : m_layers) {
         ChooseState(layer);
-        AdvanceLayer(layer, seconds, events);
+        AdvanceLayer(layer, seconds, *events);
         if (layer.weight > 0)
             BlendLayer(layer);
     }
     ApplyPose();
-    for (const std::string& event : events)
+    for (const std::string& event : *events)
         onEvent.RaiseGuarded(event);
 }
 

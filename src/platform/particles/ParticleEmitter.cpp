@@ -1,6 +1,7 @@
 #include "platform/particles/ParticleEmitter.h"
 
 #include "platform/core/Random.h"
+#include "platform/core/RunLocal.h"
 #include "platform/core/Time.h"
 #include "platform/particles/ParticleDrawing.h"
 #include "platform/scene/Engine.h"
@@ -9,6 +10,17 @@
 
 namespace platform {
 namespace {
+
+/// The enabled emitters in the order they were enabled, advanced by one listener of the effects phase. Disabling
+/// leaves a gap that the next walk closes, so switching an emitter costs the same however many there are, and an
+/// idle one costs a test of two fields.
+struct Emitters {
+    std::vector<ParticleEmitter*> list;
+    bool hasGaps = false;
+    bool listening = false;
+};
+
+RunLocal<Emitters> s_emitters;
 
 float Draw(ParticleRange range) {
     return Random::Shared().Range(range.min, range.max);
@@ -52,6 +64,7 @@ void ParticleEmitter::Play() {
 }
 
 void ParticleEmitter::Emit(int count) {
+    MakeRoom(count);
     for (int i = 0; i < count && Spawn(); ++i)
         ++m_newborn;
 }
@@ -76,21 +89,42 @@ void ParticleEmitter::Advance(float seconds) {
 void ParticleEmitter::WhenEnabled() {
     ChooseMaterial();
     BatchedRenderer::WhenEnabled();
-    Engine::On(Phase::Effects).Add(this, [this] { Advance(Time::Delta()); });
+    Emitters& emitters = *s_emitters;
+    if (!std::exchange(emitters.listening, true))
+        Engine::On(Phase::Effects).Add(AdvanceAll);
+    m_listIndex = emitters.list.size();
+    emitters.list.push_back(this);
     if (settings.playOnEnable)
         Play();
 }
 
 void ParticleEmitter::WhenDisabled() {
     BatchedRenderer::WhenDisabled();
-    Engine::On(Phase::Effects).Remove(this);
+    Emitters& emitters = *s_emitters;
+    emitters.list[std::exchange(m_listIndex, kUnlisted)] = nullptr;
+    emitters.hasGaps = true;
     m_particles.clear();
     m_newborn = 0;
     m_emitting = false;
 }
 
+// Emitters enabled during the walk first advance in the next frame.
+void ParticleEmitter::AdvanceAll() {
+    Emitters& emitters = *s_emitters;
+    if (std::exchange(emitters.hasGaps, false)) {
+        std::erase(emitters.list, nullptr);
+        for (std::size_t i = 0; i < emitters.list.size(); ++i)
+            emitters.list[i]->m_listIndex = i;
+    }
+    const float seconds = Time::Delta();
+    for (std::size_t i = 0, count = emitters.list.size(); i < count; ++i)
+        if (ParticleEmitter* emitter = emitters.list[i]; emitter && emitter->IsPlaying())
+            Guarded([&] { emitter->Advance(seconds); });
+}
+
 void ParticleEmitter::ChooseMaterial() {
-    if (const MaterialPtr& material = ParticleMaterial(settings); material != GetMaterial())
+    const MaterialPtr& material = ParticleMaterial(settings);
+    if (Materials().empty() || Materials().front() != material)
         SetMaterial(material);
 }
 
@@ -144,9 +178,19 @@ void ParticleEmitter::EmitBursts(float from, float to) {
     for (const ParticleBurst& burst : settings.bursts) {
         if (burst.time < from || burst.time >= to)
             continue;
-        for (int left = Random::Shared().Range(burst.minCount, burst.maxCount + 1); left > 0; --left)
+        const int count = Random::Shared().Range(burst.minCount, burst.maxCount + 1);
+        MakeRoom(count);
+        for (int left = count; left > 0; --left)
             Spawn();
     }
+}
+
+/// Grows the list once for a whole burst rather than step by step.
+void ParticleEmitter::MakeRoom(int count) {
+    const std::size_t wanted =
+        std::min(m_particles.size() + std::size_t(std::max(count, 0)), std::size_t(std::max(settings.maxParticles, 0)));
+    if (wanted > m_particles.capacity())
+        m_particles.reserve(std::max(wanted, std::min(2 * m_particles.capacity(), std::size_t(settings.maxParticles))));
 }
 
 /// Null when there is no room for another.

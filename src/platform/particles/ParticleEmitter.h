@@ -147,12 +147,14 @@ protected:
 
 private:
     void BuildGeometry(const View& view, MeshData& batch) override;
+    static void AdvanceAll();
     void ChooseMaterial();
     mat4 ParticleSpace() const;
     void MoveParticles(float seconds);
     void RunCycle(float seconds);
     void EmitByRate(float seconds);
     void EmitBursts(float from, float to);
+    void MakeRoom(int count);
     Particle* Spawn();
 
     std::vector<Particle> m_particles;
@@ -164,6 +166,8 @@ private:
     /// The fraction of a particle that the rate still owes.
     float m_owed = 0;
     bool m_emitting = false;
+    static constexpr std::size_t kUnlisted = ~std::size_t(0);
+    std::size_t m_listIndex = kUnlisted;
 };
 
 } // namespace platform

@@ -43,19 +43,26 @@ std::optional<Impact> FindImpact(const Capsule& capsule, vec3 motion, float maxF
 
 CapsuleWalk::Result CapsuleWalk::Move(vec3 motion) const {
     Result state;
+    Move(motion, state);
+    return state;
+}
+
+void CapsuleWalk::Move(vec3 motion, Result& state) const {
+    state.offset = vec3(0);
+    state.grounded = false;
+    state.touches.clear();
     Escape(state);
     if (motion.y > 0)
         Slide(state, kUp * motion.y, Pass::Free);
     Walk(state, Level(motion));
     if (motion.y > 0)
-        return state;
+        return;
 
     const float before = state.offset.y;
     Slide(state, kUp * motion.y, Pass::Down);
     // Wedged between two steep faces counts as standing, or there would be no way to jump out.
     const bool wedged = before - state.offset.y < -motion.y * 0.05f;
     state.grounded = wedged || FindGround(state.offset).has_value();
-    return state;
 }
 
 /// Leaves whatever the capsule was placed in, without being pushed through anything else on the way.
@@ -88,19 +95,25 @@ void CapsuleWalk::Walk(Result& state, vec3 sideways) const {
     if (!ground)
         return;
 
-    Result stepped{start};
-    float fraction = 0;
-    Sweep(stepped, kUp * m_limits.stepHeight, fraction);
-    Slide(stepped, sideways, Pass::Sideways);
-    if (glm::dot(stepped.offset - start, heading) < progress + kTolerance)
-        return;
-    const auto drop = Sweep(stepped, kUp * (start.y - stepped.offset.y), fraction);
-    const auto landing = drop ? FindGround(stepped.offset) : std::nullopt;
-    const float highest = std::max(ground->at.point.y, FootHeight(start)) + m_limits.stepHeight + kTolerance;
-    if (drop && (!landing || landing->at.point.y > highest))
-        return;
-    state.offset = stepped.offset;
-    state.touches.insert(state.touches.end(), stepped.touches.begin(), stepped.touches.end());
+    // The step's touches go on the end of the list, and come off again if the step is not taken.
+    const std::size_t touched = state.touches.size();
+    Result stepped{start, false, std::move(state.touches)};
+    const auto taken = [&] {
+        float fraction = 0;
+        Sweep(stepped, kUp * m_limits.stepHeight, fraction);
+        Slide(stepped, sideways, Pass::Sideways);
+        if (glm::dot(stepped.offset - start, heading) < progress + kTolerance)
+            return false;
+        const auto drop = Sweep(stepped, kUp * (start.y - stepped.offset.y), fraction);
+        const auto landing = drop ? FindGround(stepped.offset) : std::nullopt;
+        const float highest = std::max(ground->at.point.y, FootHeight(start)) + m_limits.stepHeight + kTolerance;
+        return !(drop && (!landing || landing->at.point.y > highest));
+    }();
+    state.touches = std::move(stepped.touches);
+    if (taken)
+        state.offset = stepped.offset;
+    else
+        state.touches.erase(state.touches.begin() + std::ptrdiff_t(touched), state.touches.end());
 }
 
 void CapsuleWalk::Slide(Result& state, vec3 motion, Pass pass) const {

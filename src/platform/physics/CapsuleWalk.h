@@ -41,6 +41,8 @@ public:
         : m_capsule(capsule), m_limits(limits), m_obstacles(obstacles) {}
 
     Result Move(vec3 motion) const;
+    /// The same into `result`, whose storage is reused.
+    void Move(vec3 motion, Result& result) const;
 
 private:
     enum class Pass { Free, Sideways, Down };

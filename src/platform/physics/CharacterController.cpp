@@ -1,5 +1,7 @@
 #include "platform/physics/CharacterController.h"
 
+#include "platform/core/Reusable.h"
+#include "platform/core/RunLocal.h"
 #include "platform/core/Time.h"
 #include "platform/physics/CapsuleWalk.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -14,22 +16,24 @@ using geometry::CapsuleWalk;
 
 constexpr float kCharacterMass = 80;
 
-/// What could be in the way of a move, each piece with the collider it belongs to.
+/// What could be in the way of a move, each piece with the collider it belongs to, and what the move met: storage
+/// that each move borrows and clears.
 struct Surroundings {
+    std::vector<ColliderProxy*> nearby;
     std::vector<geometry::Obstacle> obstacles;
     std::vector<const ColliderProxy*> owners;
+    CapsuleWalk::Result result;
+    std::vector<const ColliderProxy*> reported;
 };
 
-Surroundings Survey(const PhysicsWorld& world, const ColliderProxy& self, const Bounds& region) {
-    constexpr std::size_t kUsualCount = 16;
-    std::vector<ColliderProxy*> nearby;
-    nearby.reserve(kUsualCount);
-    world.Solids().Collect(region, nearby);
+RunLocal<Reusable<Surroundings>> s_surroundings;
 
-    Surroundings found;
-    found.obstacles.reserve(kUsualCount);
-    found.owners.reserve(kUsualCount);
-    for (const ColliderProxy* other : nearby) {
+void Survey(const PhysicsWorld& world, const ColliderProxy& self, const Bounds& region, Surroundings& found) {
+    found.nearby.clear();
+    found.obstacles.clear();
+    found.owners.clear();
+    world.Solids().Collect(region, found.nearby);
+    for (const ColliderProxy* other : found.nearby) {
         if (other->carrier == self.carrier || !other->Blocks() || !world.LayersCollide(self.Layer(), other->Layer()))
             continue;
         other->ForEachPiece(region, [&](const geometry::Convex& piece) {
@@ -37,7 +41,6 @@ Surroundings Survey(const PhysicsWorld& world, const ColliderProxy& self, const 
             found.owners.push_back(other);
         });
     }
-    return found;
 }
 
 /// Pushes at shoulder height where the body is that tall, so that a tree topples instead of sliding away.
@@ -63,9 +66,12 @@ void CharacterController::Move(vec3 displacement) {
     // Sliding never goes farther than the move is long, but it may go in any direction.
     const auto capsule = std::get<geometry::Capsule>(self.shape);
     const float reach = glm::length(displacement) + stepHeight + Radius();
-    const Surroundings around = Survey(world, self, self.bounds.Grown(reach));
+    // Borrowed, not shared: a listener told of a hit below may move another controller.
+    Reusable<Surroundings>::Loan around = s_surroundings->Borrow();
+    Survey(world, self, self.bounds.Grown(reach), *around);
     const CapsuleWalk::Limits limits{stepHeight, std::cos(glm::radians(slopeLimit))};
-    const CapsuleWalk::Result result = CapsuleWalk(capsule, limits, around.obstacles).Move(displacement);
+    const CapsuleWalk::Result& result = around->result;
+    CapsuleWalk(capsule, limits, around->obstacles).Move(displacement, around->result);
 
     const float perSecond = Time::Delta() > 0 ? 1 / Time::Delta() : 0;
     m_grounded = result.grounded;
@@ -73,9 +79,10 @@ void CharacterController::Move(vec3 displacement) {
     if (result.offset != vec3(0))
         Object().SetPosition(Object().Position() + result.offset);
 
-    std::vector<const ColliderProxy*> reported;
+    std::vector<const ColliderProxy*>& reported = around->reported;
+    reported.clear();
     for (const CapsuleWalk::Touch& touch : result.touches) {
-        const ColliderProxy* other = around.owners[touch.obstacle];
+        const ColliderProxy* other = around->owners[touch.obstacle];
         if (std::ranges::find(reported, other) != reported.end())
             continue;
         reported.push_back(other);

@@ -1,5 +1,7 @@
 #include "platform/scene/SceneObject.h"
 
+#include "platform/core/Reusable.h"
+#include "platform/core/RunLocal.h"
 #include "platform/core/Time.h"
 #include "platform/scene/World.h"
 
@@ -8,6 +10,8 @@
 namespace platform {
 
 namespace {
+
+RunLocal<Reusable<std::vector<Component*>>> s_affected;
 
 template <class Predicate>
 SceneObject* FindActive(const std::vector<SceneObject*>& objects, const Predicate& matches) {
@@ -86,10 +90,12 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::RefreshActivity() {
-    // The whole subtree changes before any callback runs, since a callback may switch or move objects again.
-    std::vector<Component*> affected;
-    SpreadActivity(affected);
-    for (Component* component : affected)
+    // The whole subtree changes before any callback runs, since a callback may switch or move objects again (and
+    // borrow a list of its own).
+    Reusable<std::vector<Component*>>::Loan affected = s_affected->Borrow();
+    affected->clear();
+    SpreadActivity(*affected);
+    for (Component* component : *affected)
         World::Instance().Refresh(*component);
 }
 

@@ -205,19 +205,20 @@ private:
     void MarkMoved();
     void UpdateWorld() const;
 
-    std::string m_name;
-    std::string m_tag;
+    // What marking a moved subtree reads comes first, in one cache line: that walk visits many objects.
     SceneObject* m_parent = nullptr;
     std::vector<SceneObject*> m_children;
-    std::vector<std::unique_ptr<Component>> m_components;
+    Signal<> m_movedSignal;
+    mutable std::uint32_t m_version = 0;
+    mutable bool m_moved = true;
     vec3 m_localPosition;
     quat m_localRotation = kNoRotation;
     vec3 m_localScale{1};
-    mutable mat4 m_world{1};
     mutable quat m_worldRotation = kNoRotation;
-    mutable std::uint32_t m_version = 0;
-    mutable bool m_moved = true;
-    Signal<> m_movedSignal;
+    mutable mat4 m_world{1};
+    std::string m_name;
+    std::string m_tag;
+    std::vector<std::unique_ptr<Component>> m_components;
     std::size_t m_storeIndex = 0;
     int m_layer = 0;
     bool m_active = true;

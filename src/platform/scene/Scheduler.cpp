@@ -19,14 +19,14 @@ void Scheduler::Task::Await(Wait wait) {
     waitingSinceFrame = Time::Frame();
 }
 
-bool Scheduler::Task::IsDue(Turn turn) const {
+bool Scheduler::Task::IsDue(Turn turn, int frame, double gameTime) const {
     if (waitsFor == Wait::Kind::FixedStep)
         return turn == Turn::FixedStep;
     if (waitsFor == Wait::Kind::EndOfFrame)
         return turn == Turn::EndOfFrame;
-    if (turn != Turn::Frame || waitingSinceFrame == Time::Frame())
+    if (turn != Turn::Frame || waitingSinceFrame == frame)
         return false;
-    return (waitsFor == Wait::Kind::RealTime ? Time::Real() : Time::Precise()) + kTolerance >= due;
+    return (waitsFor == Wait::Kind::RealTime ? Time::Real() : gameTime) + kTolerance >= due;
 }
 
 TaskId Scheduler::Start(Component& owner, Routine routine) {
@@ -65,9 +65,12 @@ bool Scheduler::IsPending(TaskId id) const {
 }
 
 void Scheduler::Run(Turn turn) {
+    // Neither moves on within a frame.
+    const int frame = Time::Frame();
+    const double gameTime = Time::Precise();
     for (std::size_t i = 0, count = m_tasks.size(); i < count; ++i) {
         Task& task = *m_tasks[i];
-        if (task.ended || !task.IsDue(turn))
+        if (task.ended || !task.IsDue(turn, frame, gameTime))
             continue;
         if (task.routine)
             Resume(task);
@@ -78,11 +81,16 @@ void Scheduler::Run(Turn turn) {
 
 void Scheduler::Sweep() {
     // Set aside first: destroying a routine runs its locals' destructors, which may come back here.
-    std::vector<std::unique_ptr<Task>> ended;
+    if (std::ranges::none_of(m_tasks, [](const auto& task) { return task->ended || task->owner->m_retired; }))
+        return;
+    std::vector<std::unique_ptr<Task>> ended = std::exchange(m_ended, {});
     for (auto& task : m_tasks)
         if (task->ended || task->owner->m_retired)
             ended.push_back(std::move(task));
     std::erase(m_tasks, nullptr);
+    ended.clear();
+    if (m_ended.capacity() < ended.capacity())
+        m_ended = std::move(ended);
 }
 
 Scheduler::Task& Scheduler::Add(Component& owner) {

@@ -36,7 +36,7 @@ private:
         bool ended = false;
 
         void Await(Wait wait);
-        bool IsDue(Turn turn) const;
+        bool IsDue(Turn turn, int frame, double gameTime) const;
     };
 
     Task& Add(Component& owner);
@@ -45,6 +45,8 @@ private:
     static void Call(Task& task);
 
     std::vector<std::unique_ptr<Task>> m_tasks;
+    /// Kept for the next sweep.
+    std::vector<std::unique_ptr<Task>> m_ended;
     std::uint64_t m_lastId = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/scene/World.h"
 
+#include "platform/core/Reusable.h"
 #include "platform/core/RunLocal.h"
 #include "platform/core/Time.h"
 
@@ -10,6 +11,9 @@ namespace platform {
 namespace {
 
 RunLocal<World> s_world;
+RunLocal<Reusable<std::vector<Component*>>> s_components;
+RunLocal<Reusable<std::vector<Handle<Component>>>> s_doomedComponents;
+RunLocal<Reusable<std::vector<Handle<SceneObject>>>> s_doomedObjects;
 
 } // namespace
 
@@ -46,12 +50,20 @@ void TickList::Run(void (Component::*callback)()) {
 void TickList::Tidy() {
     if (!m_hasGaps && !m_unsorted)
         return;
+    // What the last tidying left is in order; what was added since goes in after the last of its order, as a stable
+    // sort would put it, without sorting the whole list again.
+    const auto tidied = m_components.begin() + std::ptrdiff_t(m_tidiedCount);
+    const std::size_t inOrder = m_tidiedCount - std::size_t(std::count(m_components.begin(), tidied, nullptr));
     std::erase(m_components, nullptr);
-    if (m_unsorted)
-        std::ranges::stable_sort(m_components, {}, &Component::CallOrder);
+    if (m_unsorted) {
+        const auto before = [](int order, const Component* component) { return order < component->CallOrder(); };
+        for (auto added = m_components.begin() + std::ptrdiff_t(inOrder); added != m_components.end(); ++added)
+            std::rotate(std::upper_bound(m_components.begin(), added, (*added)->CallOrder(), before), added, added + 1);
+    }
     for (std::size_t i = 0; i < m_components.size(); ++i)
         m_components[i]->m_tickSlots[m_tick] = int(i);
     m_highestOrder = m_components.empty() ? 0 : m_components.back()->CallOrder();
+    m_tidiedCount = m_components.size();
     m_hasGaps = m_unsorted = false;
 }
 
@@ -126,13 +138,21 @@ void World::DestroyDoomed() {
         };
         for (std::size_t i = 0; i < m_doomedComponents.size(); ++i)
             tell(m_doomedComponents[i].Get());
-        for (std::size_t i = 0; i < m_doomedObjects.size(); ++i)
-            if (SceneObject* object = m_doomedObjects[i].Get())
-                std::ranges::for_each(object->GetAllInChildren<Component>(SceneObject::Search::All), tell);
+        for (std::size_t i = 0; i < m_doomedObjects.size(); ++i) {
+            if (SceneObject* object = m_doomedObjects[i].Get()) {
+                Reusable<std::vector<Component*>>::Loan components = s_components->Borrow();
+                components->clear();
+                object->Collect(*components, SceneObject::Search::All);
+                std::ranges::for_each(*components, tell);
+            }
+        }
     }
     m_scheduler.Sweep();
 
-    for (const Handle<Component>& doomed : std::exchange(m_doomedComponents, {})) {
+    // The lists swap with borrowed ones, which keeps both lists' storage from frame to frame.
+    Reusable<std::vector<Handle<Component>>>::Loan doomedComponents = s_doomedComponents->Borrow();
+    std::swap(*doomedComponents, m_doomedComponents);
+    for (const Handle<Component>& doomed : *doomedComponents) {
         if (Component* component = doomed.Get()) {
             component->Expire();
             auto& components = component->Object().m_components;
@@ -141,12 +161,16 @@ void World::DestroyDoomed() {
             components.erase(place);
         }
     }
-    for (const Handle<SceneObject>& doomed : std::exchange(m_doomedObjects, {})) {
+    doomedComponents->clear();
+    Reusable<std::vector<Handle<SceneObject>>>::Loan doomedObjects = s_doomedObjects->Borrow();
+    std::swap(*doomedObjects, m_doomedObjects);
+    for (const Handle<SceneObject>& doomed : *doomedObjects) {
         if (SceneObject* object = doomed.Get()) {
             std::erase(object->Siblings(), object);
             Free(*object);
         }
     }
+    doomedObjects->clear();
 }
 
 void World::DestroyScene() {

@@ -20,6 +20,8 @@ private:
 
     Component::Tick m_tick;
     std::vector<Component*> m_components;
+    /// How many of them were there, in order, when it was last tidied.
+    std::size_t m_tidiedCount = 0;
     int m_highestOrder = 0;
     bool m_hasGaps = false;
     bool m_unsorted = false;

@@ -54,6 +54,31 @@ TEST_F(ParticleEmitterTest, PlaysUntilItsLastParticleHasDiedAndCanBePlayedAgain)
     EXPECT_EQ(emitter.ParticleCount(), 0);
 }
 
+TEST_F(ParticleEmitterTest, EmittersSwitchedOffAndOnInAnyOrderEachAdvanceOnceAFrameWhileOn) {
+    std::vector<ParticleEmitter*> emitters;
+    for (int i = 0; i < 4; ++i)
+        emitters.push_back(&AddEmitter({.loop = true, .rate = 10.1f, .lifetime = 100}));
+    const auto counts = [&] {
+        std::vector<int> found;
+        for (const ParticleEmitter* emitter : emitters)
+            found.push_back(emitter->ParticleCount());
+        return found;
+    };
+    Advance(0.5);
+    EXPECT_EQ(counts(), (std::vector{5, 5, 5, 5}));
+
+    emitters[0]->Object().SetActive(false);
+    emitters[3]->SetEnabled(false);
+    Advance(0.5);
+    EXPECT_EQ(counts(), (std::vector{0, 10, 10, 0}));
+
+    emitters[1]->SetEnabled(false);
+    emitters[0]->Object().SetActive(true);
+    emitters[3]->SetEnabled(true);
+    Advance(0.5);
+    EXPECT_EQ(counts(), (std::vector{5, 0, 15, 5}));
+}
+
 TEST_F(ParticleEmitterTest, ParticlesFlyByTheirOwnSpeedPlusTheDrift) {
     const struct {
         bool worldSpace, driftInWorld;
