@@ -15,6 +15,19 @@ namespace {
 /// The vertical scale of a 60 degree projection, for which draw distances are given.
 constexpr float kPlainZoom = 1.7320508f;
 
+/// By how much a view stretches draw distances.
+float ZoomOf(const View& view) {
+    return view.IsOrthographic() ? 1 : std::max(view.projection[1][1] / kPlainZoom, 1.0f);
+}
+
+float DistanceTo(vec3 position, const Bounds& bounds) {
+    return glm::distance(position, glm::clamp(position, bounds.min, bounds.max));
+}
+
+bool BeyondReach(const Renderer& renderer, float viewDistance) {
+    return renderer.maxDistance > 0 && viewDistance > renderer.maxDistance;
+}
+
 } // namespace
 
 ScenePass::ScenePass(const View& view, const Environment& environment, const Light* sun)
@@ -29,8 +42,12 @@ void ScenePass::SetReplacement(MaterialPtr material, std::string_view tag) {
     m_tag = m_replacement ? tag : std::string_view();
 }
 
+bool ScenePass::Draws(const Renderer& renderer) {
+    return !renderer.m_materials.empty() && renderer.m_materials.front();
+}
+
 bool ScenePass::TakesPart(const Renderer& renderer) const {
-    if (renderer.m_materials.empty() || !renderer.m_materials.front())
+    if (!Draws(renderer))
         return false;
     if (m_tag.empty())
         return true;
@@ -41,12 +58,12 @@ bool ScenePass::TakesPart(const Renderer& renderer) const {
 }
 
 float ScenePass::DistanceTo(const Bounds& bounds) const {
-    return glm::distance(m_view.position, glm::clamp(m_view.position, bounds.min, bounds.max));
+    return platform::DistanceTo(m_view.position, bounds);
 }
 
 void ScenePass::AddVisible(std::span<Renderer* const> renderers, LayerMask layers) {
     const Frustum frustum(m_view.WorldToClip());
-    const float zoom = m_view.IsOrthographic() ? 1 : std::max(m_view.projection[1][1] / kPlainZoom, 1.0f);
+    const float zoom = ZoomOf(m_view);
     // A light's camera is nowhere near the player: it goes by the distances that the player's camera found.
     const bool measures = !m_replacement || !m_view.IsOrthographic();
     const bool drawn = Graphics::IsAvailable();
@@ -61,7 +78,7 @@ void ScenePass::AddVisible(std::span<Renderer* const> renderers, LayerMask layer
         m_distance = DistanceTo(bounds);
         if (measures)
             renderer->m_viewDistance = m_distance / zoom;
-        if (renderer->maxDistance > 0 && renderer->m_viewDistance > renderer->maxDistance)
+        if (BeyondReach(*renderer, renderer->m_viewDistance))
             continue;
         if (!m_replacement)
             renderer->m_lastSeenFrame = frame;
@@ -187,6 +204,29 @@ void ScenePass::DrawProjector(gl::Device& device, const Projector& projector, st
             touched.push_back(item);
     m_values.SetMatrix("_Projector", worldToBox);
     DrawItems(device, touched, projector.material.get());
+}
+
+void Sightings::Add(const View& view, LayerMask layers) {
+    const int frame = Time::Frame();
+    std::erase_if(m_sights, [&](const Sight& sight) { return sight.frame < frame - 1; });
+    m_sights.push_back({Frustum(view.WorldToClip()), view.position, ZoomOf(view), layers, frame});
+}
+
+bool Sightings::See(const Renderer& renderer) const {
+    const LayerMask layer = LayerBit(renderer.Object().Layer());
+    std::optional<Bounds> bounds;
+    for (const Sight& sight : m_sights) {
+        if (sight.frame < Time::Frame() - 1 || !(sight.layers & layer))
+            continue;
+        if (!bounds)
+            bounds = renderer.WorldBounds();
+        if (!sight.frustum.Touches(*bounds) || !ScenePass::Draws(renderer) ||
+            BeyondReach(renderer, DistanceTo(sight.position, *bounds) / sight.zoom))
+            continue;
+        renderer.m_lastSeenFrame = std::max(renderer.m_lastSeenFrame, sight.frame);
+        return true;
+    }
+    return false;
 }
 
 } // namespace platform

@@ -23,6 +23,9 @@ public:
     /// Opaque things from near to far, the sky, the projectors, then blended things from far to near.
     void Draw(bool withSky, std::span<Projector* const> projectors);
 
+    /// Whether a plain pass would draw it at all, whatever the view.
+    static bool Draws(const Renderer& renderer);
+
     // For the renderers being gathered.
     const View& GetView() const { return m_view; }
     float ViewDistanceOf(const Renderer& renderer) const { return renderer.m_viewDistance; }
@@ -61,6 +64,26 @@ private:
     std::vector<Item> m_items;
     std::deque<std::pair<const Material*, MeshData>> m_batches;
     Properties m_values;
+};
+
+/// The views of the cameras that ran without a window, kept for this frame and the next. Nothing is culled when they
+/// are taken: a renderer is measured against them only when someone asks whether it is visible.
+class Sightings {
+public:
+    void Add(const View& view, LayerMask layers);
+    /// Whether one of them takes it in as a camera's own pass would; remembers a yes in the renderer.
+    bool See(const Renderer& renderer) const;
+
+private:
+    struct Sight {
+        Frustum frustum;
+        vec3 position;
+        float zoom;
+        LayerMask layers;
+        int frame;
+    };
+
+    std::vector<Sight> m_sights;
 };
 
 } // namespace platform
