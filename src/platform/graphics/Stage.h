@@ -59,6 +59,7 @@ private:
     void EndFrame();
 
     std::vector<PooledTexture> m_pool;
+    std::vector<Camera*> m_drawOrder;
     std::vector<MaterialPtr> m_stockMaterials;
 };
 
