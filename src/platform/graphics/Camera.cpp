@@ -78,6 +78,8 @@ void Camera::DrawScene() {
         return;
     ScenePass pass(GetView(), Environment::Current(), Light::Sun());
     pass.SetReplacement(m_replacement, m_replacementTag);
+    if (shadedVolume)
+        pass.KeepToShade(shadedVolume->worldToClip, shadedVolume->margin);
     pass.AddVisible(stage.renderers, layerMask);
     pass.Draw(clearMode == ClearMode::Sky, stage.projectors);
 }
