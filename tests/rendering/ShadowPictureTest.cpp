@@ -88,5 +88,20 @@ TEST_F(ShadowPicture, OnlyCastersCastAndEachPassIsRasterisedOnce) {
     EXPECT_EQ(CountWrongPixels(DrawFrame(), false), 0);
 }
 
+TEST_F(ShadowPicture, AMapLeavesOutTheCastersWhoseShadowsFallOutOfView) {
+    SetCascades(1);
+    // Both are out of view. The sun puts the first one's shadow farther out still, the second one's on the ground in
+    // view, at x -8..-4 and z 14..16.
+    AddBox({30, 1, 5}, vec3(2));
+    AddBox({-20, 14, 15}, vec3(2));
+    RestartComponent();
+    Step();
+    const Bitmap picture = DrawFrame();
+    // The ground, the beam and the box above in the map, then the screen-space texture, the view and the sky.
+    EXPECT_EQ(Graphics::LastFrameStats().draws, 8);
+    const vec3 shadow = camera.WorldToScreenPoint({-6, 0, 15});
+    EXPECT_GT(Brightness(picture.At(5, 5)) - Brightness(picture.At(int(shadow.x), int(shadow.y))), 80);
+}
+
 } // namespace
 } // namespace qv

@@ -68,10 +68,18 @@ void Camera::DrawScene() {
     }
 
     // A replacement pass has no effect but its pixels, whereas a plain one also tells the renderers they were seen.
+    // Without a window that is all it does, and it is left until someone asks.
+    if (!stage.GetDevice()) {
+        if (!m_replacement)
+            stage.sightings.Add(GetView(), layerMask);
+        return;
+    }
     if (m_replacement && !stage.DrawingDevice())
         return;
     ScenePass pass(GetView(), Environment::Current(), Light::Sun());
     pass.SetReplacement(m_replacement, m_replacementTag);
+    if (shadedVolume)
+        pass.KeepToShade(shadedVolume->worldToClip, shadedVolume->margin);
     pass.AddVisible(stage.renderers, layerMask);
     pass.Draw(clearMode == ClearMode::Sky, stage.projectors);
 }

@@ -34,7 +34,7 @@ struct CameraSettings {
 };
 
 /// Draws the renderers in front of its object. Set its CameraSettings as plain fields. Without a GL context it still
-/// culls, notifies and converts points.
+/// notifies, converts points and tells the renderers that ask whether it sees them.
 class Camera : public Component, public CameraSettings {
 public:
     /// The first enabled camera on an object tagged kMainCameraTag, or null.
@@ -55,6 +55,14 @@ public:
     /// A promise that nothing reads what Render() draws, because the frame's own camera pass draws it again first.
     /// Render() then runs the notifications but rasterises nothing, not even the clears and copies that they ask for.
     bool redrawnBeforeUse = false;
+
+    /// For a camera that looks along a light: it draws only what could shade a point of this volume, given by its
+    /// world-to-clip matrix, or a point up to `margin` beside it. What it leaves out would change no shadow there.
+    struct ShadedVolume {
+        mat4 worldToClip;
+        float margin = 0;
+    };
+    std::optional<ShadedVolume> shadedVolume;
 
     PixelRect PixelViewport() const;
     int PixelWidth() const { return PixelViewport().width; }

@@ -44,6 +44,12 @@ void Properties::Set(ShaderName name, Value value) {
     m_values.push_back(std::move(value));
 }
 
+void Properties::Clear() {
+    m_names.clear();
+    m_values.clear();
+    m_keywords.clear();
+}
+
 void Properties::SetKeyword(ShaderName keyword, bool enabled) {
     std::erase(m_keywords, keyword);
     if (enabled)

@@ -52,6 +52,9 @@ public:
     void DisableKeyword(ShaderName keyword) { SetKeyword(keyword, false); }
     bool IsKeywordEnabled(ShaderName keyword) const;
 
+    /// Forgets every value and keyword, keeping the room they took.
+    void Clear();
+
 private:
     void Set(ShaderName name, Value value);
 

@@ -22,7 +22,7 @@ Material& Renderer::OwnMaterial() {
 }
 
 bool Renderer::IsVisible() const {
-    return IsRunning() && m_lastSeenFrame >= Time::Frame() - 1;
+    return IsRunning() && (m_lastSeenFrame >= Time::Frame() - 1 || Stage::Current().sightings.See(*this));
 }
 
 void Renderer::WhenEnabled() {

@@ -42,12 +42,13 @@ protected:
 
 private:
     friend class ScenePass;
+    friend class Sightings;
 
     virtual void AddTo(ScenePass& pass) = 0;
 
     std::vector<MaterialPtr> m_materials;
     bool m_ownsMaterial = false;
-    int m_lastSeenFrame = -2;
+    mutable int m_lastSeenFrame = -2;
     /// From the last camera that saw it, so that the shadow passes choose the same form.
     float m_viewDistance = 0;
     std::size_t m_listIndex = 0;

@@ -1,5 +1,6 @@
 #include "platform/graphics/ScenePass.h"
 
+#include "platform/core/RunLocal.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Stage.h"
 #include "platform/graphics/gl/Device.h"
@@ -7,6 +8,7 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 namespace platform {
@@ -15,6 +17,19 @@ namespace {
 /// The vertical scale of a 60 degree projection, for which draw distances are given.
 constexpr float kPlainZoom = 1.7320508f;
 
+/// By how much a view stretches draw distances.
+float ZoomOf(const View& view) {
+    return view.IsOrthographic() ? 1 : std::max(view.projection[1][1] / kPlainZoom, 1.0f);
+}
+
+float DistanceTo(vec3 position, const Bounds& bounds) {
+    return glm::distance(position, glm::clamp(position, bounds.min, bounds.max));
+}
+
+bool BeyondReach(const Renderer& renderer, float viewDistance) {
+    return renderer.maxDistance > 0 && viewDistance > renderer.maxDistance;
+}
+
 } // namespace
 
 ScenePass::ScenePass(const View& view, const Environment& environment, const Light* sun)
@@ -22,15 +37,47 @@ ScenePass::ScenePass(const View& view, const Environment& environment, const Lig
                 sun ? sun->color.Shaded(sun->intensity) : kBlack) {}
 
 ScenePass::ScenePass(const View& view, const Environment& environment, vec3 toSun, const Color& sunColor)
-    : m_view(view), m_environment(environment), m_toSun(toSun), m_sunColor(sunColor) {}
+    : m_view(view),
+      m_environment(environment),
+      m_toSun(toSun),
+      m_sunColor(sunColor),
+      m_storage(TakeStorage()),
+      m_items(m_storage->items),
+      m_values(m_storage->values) {}
+
+ScenePass::~ScenePass() {
+    m_items.clear();
+    m_storage->touched.clear();
+    m_storage->batchesUsed = 0;
+    m_values.Clear();
+    Spare().push_back(std::move(m_storage));
+}
+
+std::unique_ptr<ScenePass::Storage> ScenePass::TakeStorage() {
+    auto& spare = Spare();
+    if (spare.empty())
+        return std::make_unique<Storage>();
+    std::unique_ptr<Storage> storage = std::move(spare.back());
+    spare.pop_back();
+    return storage;
+}
+
+std::vector<std::unique_ptr<ScenePass::Storage>>& ScenePass::Spare() {
+    static RunLocal<std::vector<std::unique_ptr<Storage>>> s_spare;
+    return *s_spare;
+}
 
 void ScenePass::SetReplacement(MaterialPtr material, std::string_view tag) {
     m_replacement = std::move(material);
     m_tag = m_replacement ? tag : std::string_view();
 }
 
+bool ScenePass::Draws(const Renderer& renderer) {
+    return !renderer.m_materials.empty() && renderer.m_materials.front();
+}
+
 bool ScenePass::TakesPart(const Renderer& renderer) const {
-    if (renderer.m_materials.empty() || !renderer.m_materials.front())
+    if (!Draws(renderer))
         return false;
     if (m_tag.empty())
         return true;
@@ -41,12 +88,76 @@ bool ScenePass::TakesPart(const Renderer& renderer) const {
 }
 
 float ScenePass::DistanceTo(const Bounds& bounds) const {
-    return glm::distance(m_view.position, glm::clamp(m_view.position, bounds.min, bounds.max));
+    return platform::DistanceTo(m_view.position, bounds);
+}
+
+void ScenePass::KeepToShade(const mat4& volume, float margin) {
+    Shade shade{.worldToView = m_view.WorldToView(), .margin = margin};
+    const mat4 clipToView = shade.worldToView * glm::inverse(volume);
+    std::array<vec2, 8> points;
+    shade.floor = std::numeric_limits<float>::max();
+    for (int corner = 0; corner < 8; ++corner) {
+        const vec3 point = Project(clipToView, vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1));
+        points[corner] = vec2(point);
+        shade.floor = std::min(shade.floor, point.z);
+    }
+    // The convex outline, by the monotone chain: lower side left to right, then upper side back.
+    std::ranges::sort(points, [](vec2 a, vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto turnsLeft = [](vec2 a, vec2 b, vec2 c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
+    };
+    std::array<vec2, 16> chain;
+    std::size_t count = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t start = count;
+        for (int k = 0; k < 8; ++k) {
+            const vec2 point = points[pass == 0 ? k : 7 - k];
+            while (count >= start + 2 && !turnsLeft(chain[count - 2], chain[count - 1], point))
+                --count;
+            chain[count++] = point;
+        }
+        --count;
+    }
+    shade.corners = std::min<std::size_t>(count, 8);
+    std::copy_n(chain.begin(), shade.corners, shade.outline.begin());
+    shade.min = shade.max = points[0];
+    for (const vec2& point : points) {
+        shade.min = glm::min(shade.min, point);
+        shade.max = glm::max(shade.max, point);
+    }
+    m_shade = shade;
+}
+
+bool ScenePass::CanShade(const Bounds& bounds) const {
+    if (!m_shade)
+        return true;
+    // Its shadow falls from it along −z: it shades the volume only if it lies over the volume's outline, and not
+    // wholly below the volume.
+    const Shade& shade = *m_shade;
+    const Bounds box = Project(shade.worldToView, bounds);
+    if (box.max.z < shade.floor - shade.margin)
+        return false;
+    const vec2 low = vec2(box.min) - shade.margin;
+    const vec2 high = vec2(box.max) + shade.margin;
+    if (glm::any(glm::greaterThan(low, shade.max)) || glm::any(glm::lessThan(high, shade.min)))
+        return false;
+    if (shade.corners < 3)
+        return true;
+    for (std::size_t i = 0; i < shade.corners; ++i) {
+        const vec2 from = shade.outline[i];
+        const vec2 edge = shade.outline[(i + 1) % shade.corners] - from;
+        const vec2 outward(edge.y, -edge.x);
+        // The box's corner that reaches farthest inward.
+        const vec2 nearest(outward.x > 0 ? low.x : high.x, outward.y > 0 ? low.y : high.y);
+        if (glm::dot(nearest - from, outward) > 0)
+            return false;
+    }
+    return true;
 }
 
 void ScenePass::AddVisible(std::span<Renderer* const> renderers, LayerMask layers) {
     const Frustum frustum(m_view.WorldToClip());
-    const float zoom = m_view.IsOrthographic() ? 1 : std::max(m_view.projection[1][1] / kPlainZoom, 1.0f);
+    const float zoom = ZoomOf(m_view);
     // A light's camera is nowhere near the player: it goes by the distances that the player's camera found.
     const bool measures = !m_replacement || !m_view.IsOrthographic();
     const bool drawn = Graphics::IsAvailable();
@@ -56,12 +167,12 @@ void ScenePass::AddVisible(std::span<Renderer* const> renderers, LayerMask layer
         if (!(layers & LayerBit(renderer->Object().Layer())))
             continue;
         const Bounds bounds = renderer->WorldBounds();
-        if (!frustum.Touches(bounds) || !TakesPart(*renderer))
+        if (!frustum.Touches(bounds) || !TakesPart(*renderer) || !CanShade(bounds))
             continue;
         m_distance = DistanceTo(bounds);
         if (measures)
             renderer->m_viewDistance = m_distance / zoom;
-        if (renderer->maxDistance > 0 && renderer->m_viewDistance > renderer->maxDistance)
+        if (BeyondReach(*renderer, renderer->m_viewDistance))
             continue;
         if (!m_replacement)
             renderer->m_lastSeenFrame = frame;
@@ -80,18 +191,25 @@ void ScenePass::AddNearForm(Renderer& renderer) {
 
 void ScenePass::AddMesh(const Renderer& renderer, const MeshPtr& mesh, std::span<const mat4> pose) {
     if (mesh && !mesh->Data().indices.empty())
-        m_items.push_back({&renderer, renderer.m_materials.front().get(), mesh.get(), pose, nullptr, m_distance});
+        m_items.push_back(
+            {&renderer, renderer.m_materials.front().get(), mesh.get(), pose, nullptr, m_distance, m_items.size()});
 }
 
 MeshData* ScenePass::BatchFor(const Renderer& renderer) {
     if (m_replacement)
         return nullptr;
     const Material* material = renderer.m_materials.front().get();
-    for (auto& [batchMaterial, batch] : m_batches)
-        if (batchMaterial == material)
-            return &batch;
-    MeshData& batch = m_batches.emplace_back(material, MeshData{}).second;
-    m_items.push_back({&renderer, material, nullptr, {}, &batch, m_distance});
+    auto& batches = m_storage->batches;
+    std::size_t& used = m_storage->batchesUsed;
+    for (std::size_t i = 0; i < used; ++i)
+        if (batches[i].first == material)
+            return &batches[i].second;
+    if (used == batches.size())
+        batches.emplace_back();
+    auto& [batchMaterial, batch] = batches[used++];
+    batchMaterial = material;
+    batch.Clear();
+    m_items.push_back({&renderer, material, nullptr, {}, &batch, m_distance, m_items.size()});
     return &batch;
 }
 
@@ -100,8 +218,10 @@ void ScenePass::Draw(bool withSky, std::span<Projector* const> projectors) {
     if (!device)
         return;
     PublishView(device->Viewport());
-    std::ranges::stable_sort(m_items, {}, [](const Item& item) {
-        return std::tuple(item.IsBlended(), item.material->order, item.IsBlended() ? -item.distance : item.distance);
+    // Not a stable sort, which would take memory for each pass.
+    std::ranges::sort(m_items, {}, [](const Item& item) {
+        return std::tuple(item.IsBlended(), item.material->order, item.IsBlended() ? -item.distance : item.distance,
+                          item.index);
     });
     if (m_replacement) {
         DrawItems(*device, m_items, m_replacement.get());
@@ -180,13 +300,37 @@ void ScenePass::DrawProjector(gl::Device& device, const Projector& projector, st
         return;
 
     const Frustum box(worldToBox);
-    std::vector<Item> touched;
+    std::vector<Item>& touched = m_storage->touched;
+    touched.clear();
     for (const Item& item : surfaces)
         if ((projector.layerMask & LayerBit(item.renderer->Object().Layer())) &&
             box.Touches(item.renderer->WorldBounds()))
             touched.push_back(item);
     m_values.SetMatrix("_Projector", worldToBox);
     DrawItems(device, touched, projector.material.get());
+}
+
+void Sightings::Add(const View& view, LayerMask layers) {
+    const int frame = Time::Frame();
+    std::erase_if(m_sights, [&](const Sight& sight) { return sight.frame < frame - 1; });
+    m_sights.push_back({Frustum(view.WorldToClip()), view.position, ZoomOf(view), layers, frame});
+}
+
+bool Sightings::See(const Renderer& renderer) const {
+    const LayerMask layer = LayerBit(renderer.Object().Layer());
+    std::optional<Bounds> bounds;
+    for (const Sight& sight : m_sights) {
+        if (sight.frame < Time::Frame() - 1 || !(sight.layers & layer))
+            continue;
+        if (!bounds)
+            bounds = renderer.WorldBounds();
+        if (!sight.frustum.Touches(*bounds) || !ScenePass::Draws(renderer) ||
+            BeyondReach(renderer, DistanceTo(sight.position, *bounds) / sight.zoom))
+            continue;
+        renderer.m_lastSeenFrame = std::max(renderer.m_lastSeenFrame, sight.frame);
+        return true;
+    }
+    return false;
 }
 
 } // namespace platform

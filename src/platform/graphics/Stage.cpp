@@ -52,12 +52,18 @@ void Stage::DrawCameras() {
     if (std::ranges::none_of(cameras, PaintsWholeScreen))
         Graphics::Clear(true, true);
 
-    // A copy, because drawing one camera may enable or disable another.
-    std::vector<Camera*> sorted = cameras;
-    std::ranges::stable_sort(sorted, {}, &Camera::order);
+    // A copy, because drawing one camera may enable or disable another; kept, so that a frame allocates nothing.
+    // Sorted by insertion, which keeps equals in their order without the memory that a stable sort takes.
+    std::vector<Camera*>& sorted = m_drawOrder;
+    sorted.assign(cameras.begin(), cameras.end());
+    for (auto next = sorted.begin(); next != sorted.end(); ++next)
+        std::rotate(std::upper_bound(sorted.begin(), next, *next,
+                                     [](const Camera* a, const Camera* b) { return a->order < b->order; }),
+                    next, next + 1);
     for (Camera* camera : sorted)
         if (camera->IsRunning())
             camera->Draw(true);
+    sorted.clear();
     Graphics::SetActiveTarget(nullptr);
 }
 

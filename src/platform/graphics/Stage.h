@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Lighting.h"
+#include "platform/graphics/ScenePass.h"
 
 namespace platform {
 
@@ -33,6 +34,8 @@ public:
     std::vector<Camera*> cameras;
     std::vector<Light*> lights;
     std::vector<Projector*> projectors;
+    /// Of the cameras that ran without a window.
+    Sightings sightings;
     Signal<Camera&> beforeCull;
     Signal<Camera&> afterDraw;
 
@@ -56,6 +59,7 @@ private:
     void EndFrame();
 
     std::vector<PooledTexture> m_pool;
+    std::vector<Camera*> m_drawOrder;
     std::vector<MaterialPtr> m_stockMaterials;
 };
 

@@ -79,6 +79,7 @@ private:
     void CalculateSceneShadowVolume();
     ShadowVolume FitShadowVolume(int cascade, const mat4& worldToViewCameraMatrix);
     void UpdateShadowMapCamera(int cascade, const mat4& worldToViewCameraMatrix);
+    Camera::ShadedVolume ShadedVolume(int cascade, const mat4& worldToViewCameraMatrix, vec3 boxSize);
     void DisableShadowCameras();
 
     // The work of each frame, in ShadowFrame.cpp.

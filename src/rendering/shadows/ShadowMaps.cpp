@@ -148,8 +148,10 @@ void ShadowController::UpdateShadowMapCamera(int cascade, const mat4& worldToVie
 
     // A skipped cascade draws nothing, and its matrix puts every point off the map, where the shader leaves it lit.
     camera.layerMask = usable ? Level().shadowCastersLayerMask : 0;
+    camera.shadedVolume.reset();
     mat4 worldToShadow(0);
     if (usable) {
+        camera.shadedVolume = ShadedVolume(cascade, worldToViewCameraMatrix, size);
         camera.Object().SetPosition(_right * (box.left + size.x / 2) + _up * (box.bottom + size.y / 2) +
                                     _forward * box.near);
         camera.farClip = size.z;
@@ -158,6 +160,21 @@ void ShadowController::UpdateShadowMapCamera(int cascade, const mat4& worldToVie
         worldToShadow = fitted.projectionToShadowMatrix * camera.GetView().WorldToClip();
     }
     Graphics::Globals().SetMatrix(kMatrixNames[cascade], worldToShadow);
+}
+
+Camera::ShadedVolume ShadowController::ShadedVolume(int cascade, const mat4& worldToViewCameraMatrix, vec3 boxSize) {
+    // Casters that shade no point the screen's shadow samples are left out. The samples lie in the view up to the
+    // shadows' range, lifted by the bias; filtering reaches a texel beside them; and a cascade drawn every few frames
+    // is read in between with a view that has moved by no more than its margin.
+    const Cascade& fitted = _cascades[cascade];
+    const ShadowVolume& correction = Level().Correction(cascade);
+    const float texel = std::max(boxSize.x / (float(fitted.texture->Width()) * fitted.area.Size().x),
+                                 boxSize.y / (float(fitted.texture->Height()) * fitted.area.Size().y));
+    const float moved = std::max({-correction.left, correction.right, -correction.bottom, correction.top, 0.0f});
+    const Camera& view = *_viewCamera;
+    return {Perspective(view.fieldOfView, view.Aspect(), view.nearClip, Level().maxShadowRange) *
+                worldToViewCameraMatrix,
+            moved + 2 * texel + std::abs(Level().shadowBias)};
 }
 
 void ShadowController::DisableShadowCameras() {

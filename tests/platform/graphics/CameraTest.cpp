@@ -50,6 +50,44 @@ TEST_F(CameraWithoutScreen, ARendererIsVisibleWhileACameraSeesIt) {
     }
 }
 
+TEST_F(CameraWithoutScreen, AFrameMeasuresOnlyTheRenderersAskedAbout) {
+    struct Counted : Renderer {
+        Bounds WorldBounds() const override {
+            ++measured;
+            return {Object().Position() - 0.5f, Object().Position() + 0.5f};
+        }
+        void AddTo(ScenePass&) override {}
+        mutable int measured = 0;
+    };
+    auto& seen = SceneObject::Create("Seen").Add<Counted>();
+    auto& behind = SceneObject::Create("Behind").Add<Counted>();
+    seen.SetMaterial(Material::Lit());
+    behind.SetMaterial(Material::Lit());
+    seen.Object().SetPosition({0, 0, 10});
+    behind.Object().SetPosition({0, 0, -10});
+    Step(3);
+    EXPECT_EQ(seen.measured + behind.measured, 0);
+
+    EXPECT_TRUE(seen.IsVisible());
+    EXPECT_FALSE(behind.IsVisible());
+    // A yes is kept for the rest of the frame.
+    const int once = seen.measured;
+    EXPECT_TRUE(seen.IsVisible());
+    EXPECT_EQ(seen.measured, once);
+
+    // What the camera saw in the last frame still counts, also for one not asked about then; later frames do not.
+    auto& late = SceneObject::Create("Late").Add<Counted>();
+    late.SetMaterial(Material::Lit());
+    late.Object().SetPosition({2, 0, 10});
+    camera.SetEnabled(false);
+    Step();
+    EXPECT_TRUE(seen.IsVisible());
+    EXPECT_TRUE(late.IsVisible());
+    Step();
+    EXPECT_FALSE(seen.IsVisible());
+    EXPECT_FALSE(late.IsVisible());
+}
+
 TEST_F(CameraWithoutScreen, NotificationsFollowTheOrderAndMayDisableALaterCamera) {
     Camera& first = SceneObject::Create("First").Add<Camera>();
     Camera& skipped = SceneObject::Create("Skipped").Add<Camera>();
