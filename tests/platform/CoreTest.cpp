@@ -59,6 +59,31 @@ TEST(Handle, StaysEmptyWhenItsSlotIsReused) {
     EXPECT_THROW(handle->Hear(1), Failure);
 }
 
+TEST(Swallow, HandsTheReportWhatWasThrownAndLetsItPassItOn) {
+    const auto reported = [](const std::function<void()>& action) {
+        std::string seen = "nothing";
+        Swallow(action, [&](const std::exception* error) {
+            seen = error ? error->what() : "unknown";
+            if (seen == "unknown")
+                throw;
+        });
+        return seen;
+    };
+    EXPECT_EQ(reported([] {}), "nothing");
+    EXPECT_EQ(reported([] { throw Failure("boom"); }), "boom");
+    EXPECT_EQ(reported([] { throw std::out_of_range("index"); }), "index");
+    EXPECT_THROW(reported([] { throw 7; }), int);
+
+    // Only a Failure knows where it was thrown.
+    const auto traced = [](const std::function<void()>& action) {
+        bool found = false;
+        Swallow(action, [&](const std::exception* error) { found = !ThrowSiteOf(*error).empty(); });
+        return found;
+    };
+    EXPECT_TRUE(traced([] { throw Failure("here"); }));
+    EXPECT_FALSE(traced([] { throw std::runtime_error("here"); }));
+}
+
 TEST(Signal, MayChangeWhileItIsRaised) {
     auto signal = std::make_unique<Signal<int>>();
     Owner first, removed, added;

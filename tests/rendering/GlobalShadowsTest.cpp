@@ -55,6 +55,28 @@ TEST_F(ShadowAreas, TheVolumeEnteredLastIsShown) {
     EXPECT_EQ(unlit->Find("_GlobalShadowMtx"), nullptr);
 }
 
+TEST_F(ShadowAreas, AnObjectWithMaterialsOfItsOwnDarkensAloneAndWithWhatItGainedMeanwhile) {
+    const MaterialPtr shared = Material::Lit();
+    SceneObject& other = SceneObject::Create("Other");
+    const MeshRenderer& otherBody = other.Add<MeshRenderer>(MeshPtr(), shared);
+    const MeshRenderer& body = avatar.AddChild("Body").Add<MeshRenderer>(MeshPtr(), shared);
+    auto& receiver = avatar.Add<GlobalShadowReceiver>();
+    receiver.m_ownMaterials = true;
+
+    receiver.OnShadowTriggerEnter(a);
+    SceneObject& weapon = avatar.AddChild("Weapon");
+    weapon.SetActive(false);
+    const MeshRenderer& gained = weapon.Add<MeshRenderer>(MeshPtr(), shared);
+    receiver.OnShadowTriggerEnter(b);
+    for (const MeshRenderer* renderer : {&body, &gained})
+        EXPECT_EQ(renderer->GetMaterial()->GetTexture("_GlobalShadowMap"), b.GetShadowTexture());
+    EXPECT_EQ(shared->GetTexture("_GlobalShadowMap"), nullptr);
+    EXPECT_EQ(otherBody.GetMaterial(), shared);
+
+    receiver.OnShadowTriggerExit(b);
+    EXPECT_EQ(body.GetMaterial()->GetTexture("_GlobalShadowMap"), a.GetShadowTexture());
+}
+
 TEST_F(ShadowAreas, AProjectorGetsTheAreaInItsOwnCopyOfTheMaterial) {
     const MaterialPtr shared = Material::Create("Projector");
     const Projector& projector = avatar.Add<Projector>(shared);

@@ -30,15 +30,6 @@ constexpr float kAvatarHeight = 1.9f;
 constexpr float kLabelHeight = 2.35f;
 constexpr LayerMask kShootable = Layers::kScenery | LayerBit(Layers::kHeadZone) | LayerBit(Layers::kBodyZone);
 
-/// An avatar's model and weapons come and go, and share their material with all others until they need their own.
-class AvatarShade : public ShadowAreaReceiver {
-    void Apply(const GlobalShadowTrigger* trigger) override {
-        if (const TankView* model = Object().Get<LevelObjects::ItemView>()->View())
-            for (MeshRenderer* renderer : model->Object().GetAllInChildren<MeshRenderer>(SceneObject::Search::All))
-                WriteArea(renderer->OwnMaterial(), trigger);
-    }
-};
-
 // clang-format off
 void BuildFootDust(SceneObject& root) {
     AddEmitter(root, {.duration = 0.1f, .bursts = {{2}}, .shape = EmissionShape::RingOut, .radius = 0.08f,
@@ -104,7 +95,8 @@ View& AddAvatar(SceneObject& root, int layer) {
     root.SetLayer(layer);
     root.Add<CharacterController>(kAvatarRadius, kAvatarHeight);
     root.Add<RigidBody>().SetKinematic(true);
-    root.Add<AvatarShade>();
+    // Its model and weapons share their materials with every other avatar's.
+    root.Add<GlobalShadowReceiver>().m_ownMaterials = true;
     auto& view = root.Add<View>();
     view.m_parachute = root.AddChild("Parachute");
     view.m_parachute->SetActive(false);

@@ -13,13 +13,13 @@
 #include "content/ui/Painter.h"
 #include "gameplay/battle/Game.h"
 #include "gameplay/rules/Modes.h"
-#include "netclient/world/SceneRules.h"
 #include "platform/audio/SoundSource.h"
 #include "rendering/effects/BlurBackground.h"
 #include "ui/battle/controls/DragControls.h"
 #include "ui/battle/hud/BattleMenu.h"
 #include "ui/battle/hud/MessageBox.h"
 #include "ui/battle/hud/RespTimeDlg.h"
+#include "ui/battle/hud/RespawnTrigger.h"
 #include "ui/battle/result/GroupDeathUI.h"
 
 namespace qv::content {
@@ -90,14 +90,9 @@ void AddRespawnNotice(const UiNode& parent, const GameRules& rules) {
     auto& countdown = notice.Add<UI::RespTimeDlg>();
     countdown.m_text =
         notice.Text("Count", {}, TextStyle::Display).Bottom(72).Align(Anchor::Centre).Tint(theme::kAccent);
-    // The rules belong to the level, not to the countdown, so they are held by a handle.
-    Game::Instance().OnLocalPlayerDeath.Add(&countdown, [&countdown, rules = Handle<const GameRules>(rules)] {
-        if (!rules)
-            return;
-        const auto* match = rules->Object().GetInChildren<Net::World::Rules::SceneRules>();
-        if (match && match->GetSpawnDelay() > 0)
-            countdown.ShowTimer(int(std::ceil(std::min(match->GetSpawnDelay(), 3600.0f))));
-    });
+    auto& trigger = strip.Add<UI::RespawnTrigger>();
+    trigger.m_countdown = countdown;
+    trigger.m_rules = rules;
 }
 
 Ui<Image> AddBaseGauge(const UiNode& parent, std::string name, Anchor side, Color color) {

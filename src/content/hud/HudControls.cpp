@@ -7,6 +7,7 @@
 #include "ui/battle/controls/DragControls.h"
 #include "ui/battle/controls/HoldButton.h"
 #include "ui/battle/controls/Joystick.h"
+#include "ui/battle/controls/StickEditing.h"
 #include "ui/battle/hud/WeaponSlots.h"
 
 namespace qv::content {
@@ -94,11 +95,7 @@ void AddAttackStick(const UiNode& parent, int scheme) {
 Ui<UI::Buttons::HoldButton> AddHoldButton(const UiNode& parent, std::string name, Glyph glyph, Callback<> handler) {
     const auto button = parent.IconButton<UI::Buttons::HoldButton>(std::move(name), glyph, Look::Glass);
     button->m_tickSend = true;
-    // The button also speaks up as it appears and as it is let go, which must not make the player hop.
-    button->m_onHold.Add([button, handler = std::move(handler)] {
-        if (button->IsHeld())
-            handler();
-    });
+    button->onHeld.Add(std::move(handler));
     return button;
 }
 
@@ -182,16 +179,12 @@ void AddStickEditing(const UiNode& parent, const UiNode& controls, const Ui<Butt
     const auto done =
         Localized(bar.Button("Done", "BUTTON.APPLY", Look::Primary)).At(Anchor::Right, {14, 0}, {170, 56});
 
-    const auto panels = controls.Object().GetAllInChildren<JoystickPanel>(SceneObject::Search::All);
-    const auto setEditing = [bar, panels](bool editing) {
-        if (bar.Object().IsActive() == editing)
-            return;
-        bar.Object().SetActive(editing);
-        for (JoystickPanel* panel : panels)
-            panel->SwitchEditMode();
-    };
-    opener.OnClick(&controls.Object(), [setEditing] { setEditing(true); });
-    done.OnClick(&controls.Object(), [setEditing] { setEditing(false); });
+    auto& editing = controls.Add<UI::StickEditing>();
+    editing.m_bar = bar.Object();
+    for (JoystickPanel* panel : controls.Object().GetAllInChildren<JoystickPanel>(SceneObject::Search::All))
+        editing.m_panels.emplace_back(*panel);
+    opener.OnClick(&editing, &UI::StickEditing::OnPressEdit);
+    done.OnClick(&editing, &UI::StickEditing::OnPressDone);
 }
 
 Ui<> AddControlSchemes(const UiNode& parent) {

@@ -9,7 +9,7 @@ namespace qv::content {
 /// (a roof, a canopy) are above it; the picture is baked here and needs no GL context. Let the volume reach a little
 /// beyond the cover, so that the avatar is not cut off at its edge.
 ///
-/// An avatar takes part with a GlobalShadowReceiver on its own object and materials that it shares with no other.
+/// An avatar takes part with a GlobalShadowReceiver on its own object that writes only into materials of its own.
 SceneObject& AddShadowArea(SceneObject& parent, const Bounds& volume, const MeshData& cover);
 
 } // namespace qv::content

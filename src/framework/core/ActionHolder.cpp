@@ -9,11 +9,8 @@ bool ActionHolder::IsReady() const {
 }
 
 void ActionHolder::Call() {
-    try {
-        Raise();
-    } catch (...) {
-        LogCaught("Exception in delayed callback: ");
-    }
+    Swallow([this] { Raise(); },
+            [](const std::exception* error) { LogCaught("Exception in delayed callback: ", error); });
 }
 
 } // namespace qv::Fenwix

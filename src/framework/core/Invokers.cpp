@@ -4,14 +4,11 @@
 
 namespace qv::Fenwix {
 
-void LogCaught(std::string_view prefix) {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        Log::Write(LogKind::Error, std::string(prefix) + error.what(), ThrowSiteOf(error));
-    } catch (...) {
+void LogCaught(std::string_view prefix, const std::exception* error) {
+    if (error)
+        Log::Write(LogKind::Error, std::string(prefix) + error->what(), ThrowSiteOf(*error));
+    else
         Log::Error("{}unknown exception", prefix);
-    }
 }
 
 void GeneralExtensions::SafeCall(const Callback<>& callback) {

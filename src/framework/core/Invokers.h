@@ -6,8 +6,13 @@
 
 namespace qv::Fenwix {
 
+/// Logs `prefix` and an exception as an error, on any thread; null stands for one that is not a std::exception.
+void LogCaught(std::string_view prefix, const std::exception* error);
+
 /// Logs `prefix` and the exception being handled as an error. Call it inside a catch block, on any thread.
-void LogCaught(std::string_view prefix);
+inline void LogCaught(std::string_view prefix) {
+    ReportCurrentException([prefix](const std::exception* error) { LogCaught(prefix, error); });
+}
 
 /// The ways to raise a callback or a signal that may be empty.
 namespace GeneralExtensions {
@@ -28,11 +33,8 @@ void Call(const Signal<Params...>& signal, Args&&... args) {
 /// What the callback throws is logged.
 template <class Target, class... Args>
 void SafeCallMethod(const Target& target, Args&&... args) {
-    try {
-        Call(target, std::forward<Args>(args)...);
-    } catch (...) {
-        LogCaught(kCallbackFailed);
-    }
+    Swallow([&] { Call(target, std::forward<Args>(args)...); },
+            [](const std::exception* error) { LogCaught(kCallbackFailed, error); });
 }
 
 template <class Target, class First, class... Rest>

@@ -44,13 +44,14 @@ void ThreadedJob::StartThread() {
 }
 
 void ThreadedJob::Run() {
-    try {
+    const auto work = [this] {
         while (WaitForTasks())
             ThreadFunction();
-    } catch (...) {
-        Fenwix::LogCaught("ThreadedJob: ");
+    };
+    Swallow(work, [this](const std::exception* error) {
+        Fenwix::LogCaught("ThreadedJob: ", error);
         SetIsDone(true);
-    }
+    });
 }
 
 /// Takes over the list that the producers filled. Answers false when the worker is to end.

@@ -1,6 +1,7 @@
 #include "framework/web/Loader.h"
 
 #include "framework/core/Core.h"
+#include "platform/core/Failure.h"
 #include "platform/core/Time.h"
 #include "platform/services/Http.h"
 
@@ -77,14 +78,15 @@ bool Loader::TakeResponse(const StoreStep& store, const std::string& data, int e
         Core::Instance().Debug("Load compete");
         return false;
     }
-    try {
-        store(data);
-        SaveExpireTime();
-        return true;
-    } catch (...) {
-        LogCurrentException();
-        return false;
-    }
+    bool stored = false;
+    Swallow(
+        [&] {
+            store(data);
+            SaveExpireTime();
+            stored = true;
+        },
+        LogException);
+    return stored;
 }
 
 Routine Loader::LoadWWW(std::shared_ptr<HttpRequest> request, DataEvent callback) {

@@ -5,16 +5,15 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Scenes.h"
-#include "protocol/world/HexGrid.h"
+#include "protocol/world/HexLayout.h"
 
 #include <algorithm>
 
 namespace qv::Hex {
 namespace {
 
-constexpr float kHalfSqrt3 = 0.8660254f;
-constexpr float kColumnSpacing = 1.5f;
-constexpr float kFarthestNeighbour = 9999999;
+using HexLayout::kHalfSqrt3;
+
 constexpr float kOutlineShare = 0.95f;
 constexpr Color kOutlineColor{0, 1, 0, 1};
 
@@ -31,6 +30,11 @@ std::array<vec3, 12> UnitHexagonEdges() {
     return ends;
 }
 
+vec3 CentreAt(float radius, int x, int y, float height) {
+    const vec2 centre = HexLayout::CentreOf(radius, x, y);
+    return {centre.x, height, centre.y};
+}
+
 template <class Visit>
 void ForEachCell(const Grid::CellTable& cells, Visit visit) {
     for (const auto& column : cells) {
@@ -42,9 +46,9 @@ void ForEachCell(const Grid::CellTable& cells, Visit visit) {
 } // namespace
 
 Cell::Cell(Grid& grid, int x, int y, float height)
-    : m_vCenter(kColumnSpacing * grid.m_fRadius * float(x), height, kHalfSqrt3 * grid.m_fRadius * float(2 * y + x % 2)),
-      m_fHorizontal(kHalfSqrt3 * grid.m_fRadius),
-      m_fVertival(grid.m_fRadius / 2),
+    : m_vCenter(CentreAt(grid.m_fRadius, x, y, height)),
+      m_fHorizontal(HexLayout::HorizontalOf(grid.m_fRadius)),
+      m_fVertival(HexLayout::VerticalOf(grid.m_fRadius)),
       m_iX(x),
       m_iY(y),
       m_parentGrid(grid) {}
@@ -61,7 +65,7 @@ void Cell::SetType(EType type) {
 
 bool Cell::IsInside(vec3 vPoint) const {
     const vec3 d = glm::abs(vPoint - WorldPos());
-    return d.z <= 2 * m_fVertival && 2 * m_fVertival * m_fHorizontal - m_fVertival * d.x - m_fHorizontal * d.z >= 0;
+    return HexLayout::Contains(d.x, d.z, m_fHorizontal, m_fVertival);
 }
 
 void Cell::Lock() {
@@ -83,13 +87,12 @@ ivec2 Grid::BuiltSize() const {
 }
 
 CellPtr Grid::GetCell(vec3 vPoint) const {
-    const vec3 offset = (vPoint - Object().Position()) / m_fRadius;
-    const vec2 guess(offset.x / kColumnSpacing, offset.z / (2 * kHalfSqrt3));
-    const vec2 size = BuiltSize();
-    if (size.y == 0 || !(guess.x > -1 && guess.x < size.x && guess.y > -1 && guess.y < size.y))
+    const vec3 offset = vPoint - Object().Position();
+    const auto guess = HexLayout::GuessCell({offset.x, offset.z}, m_fRadius, BuiltSize().x, BuiltSize().y);
+    if (!guess)
         return nullptr;
 
-    const CellPtr& guessed = Cells()[int(guess.x)][int(guess.y)];
+    const CellPtr& guessed = Cells()[guess->x][guess->y];
     if (guessed->IsInside(vPoint))
         return guessed;
     const auto holders =
@@ -99,8 +102,8 @@ CellPtr Grid::GetCell(vec3 vPoint) const {
 
 std::vector<CellId> Grid::GetNeighboringCellsIndex(int x, int y, int iWidth, int iHeight) {
     std::vector<CellId> neighbours;
-    for (const auto& index : MMO::Common::World::Hex::Grid::GetNeighboringCellsIndex(x, y, iWidth, iHeight))
-        neighbours.push_back({index.X, index.Z});
+    for (const ivec2& index : HexLayout::NeighboursOf(x, y, iWidth, iHeight))
+        neighbours.push_back({index.x, index.y});
     return neighbours;
 }
 
@@ -114,10 +117,8 @@ std::vector<CellPtr> Grid::GetNeighboringCells(int x, int y, const Predicate& is
 }
 
 CellPtr Grid::GetNearNeighboringCell(vec3 vPoint, int x, int y, const Predicate& isValidCell) const {
-    const auto distance = [&](const CellPtr& cell) { return glm::distance(cell->WorldPos(), vPoint); };
-    const auto neighbours = GetNeighboringCells(x, y, isValidCell);
-    const auto nearest = std::ranges::min_element(neighbours, {}, distance);
-    return nearest != neighbours.end() && distance(*nearest) < kFarthestNeighbour ? *nearest : nullptr;
+    return HexLayout::NearestOf(GetNeighboringCells(x, y, isValidCell),
+                                [&](const CellPtr& cell) { return glm::distance(cell->WorldPos(), vPoint); });
 }
 
 CellPtr Grid::GetDirectedNeighboringCell(const Cell& source, vec3 vDir) const {
@@ -155,12 +156,8 @@ void Grid::Clear() {
 }
 
 GridXml Grid::ToGridXml() const {
-    GridXml xml{BuiltSize().x, BuiltSize().y, m_fRadius, {}};
-    for (int row = 0; row < xml.m_iHeight; ++row) {
-        for (const auto& column : Cells())
-            xml.m_arCells.push_back(column[row]->ToCellXml());
-    }
-    return xml;
+    return {BuiltSize().x, BuiltSize().y, m_fRadius,
+            HexLayout::RowByRow(Cells(), BuiltSize().y, [](const Cell& cell) { return cell.ToCellXml(); })};
 }
 
 void Grid::FromGridXml(const GridXml& xml) {
@@ -175,7 +172,7 @@ void Grid::FromGridXml(const GridXml& xml) {
     auto cells = std::make_shared<CellTable>(m_iWidth);
     for (int i = 0; i < m_iWidth; ++i) {
         for (int j = 0; j < m_iHeight; ++j) {
-            const CellXml& record = xml.m_arCells[i + j * m_iWidth];
+            const CellXml& record = xml.m_arCells[HexLayout::RecordIndex(i, j, m_iWidth)];
             (*cells)[i].emplace_back(std::make_shared<Cell>(*this, i, j, record.h))->SetType(EType(record.t));
         }
     }

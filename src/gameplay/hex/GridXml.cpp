@@ -1,7 +1,6 @@
 #include "gameplay/hex/GridXml.h"
 
 #include "platform/core/Failure.h"
-#include "platform/services/Xml.h"
 
 #include <fmt/format.h>
 
@@ -11,35 +10,21 @@
 namespace qv::Hex {
 namespace {
 
-constexpr const char* kRootElement = "GridXml";
-constexpr const char* kListElement = "m_arCells";
-constexpr const char* kCellElement = "CellXml";
+constexpr HexLayout::FileForm kFileForm{"GridXml", "m_iWidth", "m_iHeight", "m_fRadius", "m_arCells", "CellXml"};
 constexpr int kLongestSide = 4096;
 
 } // namespace
 
 GridXml GridXml::Load(const std::filesystem::path& file) {
-    const XmlElement root = XmlElement::Load(file);
-    if (root.name != kRootElement)
-        throw Failure(fmt::format("{} is not a grid description", file.string()));
-    GridXml grid{root.Int("m_iWidth"), root.Int("m_iHeight"), root.Float("m_fRadius"), {}};
-    for (const XmlElement& cell : root.Child(kListElement).children) {
-        if (cell.name == kCellElement)
-            grid.m_arCells.push_back({cell.Int("t"), cell.Float("h")});
-    }
-    return grid;
+    HexLayout::GridRecord grid = HexLayout::Read(file, kFileForm);
+    return {grid.width, grid.height, grid.radius, std::move(grid.cells)};
 }
 
 void GridXml::Save(const std::filesystem::path& file) const {
-    XmlElement root{kRootElement};
-    root.SetInt("m_iWidth", m_iWidth).SetInt("m_iHeight", m_iHeight).SetFloat("m_fRadius", m_fRadius);
-    XmlElement& list = root.Add(kListElement);
-    for (const CellXml& cell : m_arCells)
-        list.Add(kCellElement).SetInt("t", cell.t).SetFloat("h", cell.h);
     // Writing the file reports the failure.
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
-    root.Save(file);
+    HexLayout::Write(file, {m_iWidth, m_iHeight, m_fRadius, m_arCells}, kFileForm);
 }
 
 std::size_t GridXml::CheckedCellCount() const {

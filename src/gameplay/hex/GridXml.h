@@ -1,18 +1,14 @@
 #pragma once
 
-#include "platform/core/Base.h"
+#include "protocol/world/HexLayout.h"
 
 #include <filesystem>
 #include <vector>
 
 namespace qv::Hex {
 
-struct CellXml {
-    int t = 0;   ///< EType
-    float h = 0; ///< Height above the grid.
-
-    bool operator==(const CellXml&) const = default;
-};
+/// `t` is the EType, `h` the height above the grid.
+using CellXml = HexLayout::CellRecord;
 
 /// A grid as its description file has it. Whatever fails throws Failure.
 struct GridXml {

@@ -52,14 +52,11 @@ std::string ThrowSiteOf(const std::exception& exception) {
     return site ? site->Trace() : std::string();
 }
 
-void LogCurrentException() {
-    try {
-        throw;
-    } catch (const std::exception& exception) {
-        Log::Write(LogKind::Exception, exception.what(), ThrowSiteOf(exception));
-    } catch (...) {
+void LogException(const std::exception* exception) {
+    if (exception)
+        Log::Write(LogKind::Exception, exception->what(), ThrowSiteOf(*exception));
+    else
         Log::Write(LogKind::Exception, "Unknown exception");
-    }
 }
 
 } // namespace platform

@@ -33,17 +33,42 @@ public:
     explicit Failure(const std::string& message) : std::runtime_error(message) {}
 };
 
+/// Hands the exception being handled to `report`: the exception itself, or null for one that is not a std::exception.
+/// Call it inside a catch block; `report` may pass the exception on with `throw;`.
+template <class Report>
+void ReportCurrentException(Report&& report) {
+    try {
+        throw;
+    } catch (const std::exception& exception) {
+        report(&exception);
+    } catch (...) {
+        report(static_cast<const std::exception*>(nullptr));
+    }
+}
+
+/// Runs `action`; what it throws goes to `report` as with ReportCurrentException, and no further unless `report`
+/// passes it on. The one way in which the game swallows an exception.
+template <class Action, class Report>
+void Swallow(Action&& action, Report&& report) {
+    try {
+        action();
+    } catch (...) {
+        ReportCurrentException(report);
+    }
+}
+
+/// Logs an exception, or one that is not a std::exception when null, with the back trace of where it was thrown.
+void LogException(const std::exception* exception);
+
 /// Logs the exception being handled, with its back trace. Call it inside a catch block.
-void LogCurrentException();
+inline void LogCurrentException() {
+    ReportCurrentException(LogException);
+}
 
 /// Runs `action`; what it throws is logged and goes no further.
 template <class Action>
 void Guarded(Action&& action) {
-    try {
-        action();
-    } catch (...) {
-        LogCurrentException();
-    }
+    Swallow(action, LogException);
 }
 
 /// The element at an index that came from outside (the network, storage), or null when there is none.

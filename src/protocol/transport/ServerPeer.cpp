@@ -1,5 +1,6 @@
 #include "protocol/transport/ServerPeer.h"
 
+#include "platform/core/Failure.h"
 #include "platform/services/ReliableUdp.h"
 #include "protocol/transport/NetCore.h"
 
@@ -10,11 +11,12 @@ constexpr int kPingWithoutConnection = 9999;
 
 template <class Work>
 void Logged(Work work) {
-    try {
-        work();
-    } catch (const std::exception& failure) {
-        NetCore::Log().ErrorFormat("{0} \r\n{1}", failure.what(), TraceOf(failure));
-    }
+    Swallow(work, [](const std::exception* failure) {
+        // Only the standard ones are the network's to log.
+        if (!failure)
+            throw;
+        NetCore::Log().ErrorFormat("{0} \r\n{1}", failure->what(), TraceOf(*failure));
+    });
 }
 
 /// The handlers do not know the peer, because the listener may destroy it, and itself, while one of them runs.

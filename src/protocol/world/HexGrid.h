@@ -2,6 +2,7 @@
 
 #include "protocol/values/BoundingBox.h"
 #include "protocol/values/Mathv.h"
+#include "protocol/world/HexLayout.h"
 
 #include <functional>
 #include <memory>
@@ -44,17 +45,9 @@ public:
 
 namespace Hex {
 
-struct CellSerializeWrapper {
-    int32_t t = 0; ///< ECellType
-    float h = 0;   ///< Height.
-};
-
-struct GridSerializeWrapper {
-    int32_t width = 0;
-    int32_t height = 0;
-    float radius = 0;
-    std::vector<CellSerializeWrapper> cells; ///< Row by row.
-};
+/// `t` is the ECellType, `h` the height.
+using CellSerializeWrapper = HexLayout::CellRecord;
+using GridSerializeWrapper = HexLayout::GridRecord;
 
 class Cell final : public ICell {
 public:

@@ -74,6 +74,13 @@ std::vector<MaterialPtr> GlobalShadowReceiver::CollectMaterials() const {
 }
 
 void GlobalShadowReceiver::Apply(const GlobalShadowTrigger* trigger) {
+    if (m_ownMaterials) {
+        for (Renderer* renderer : Object().GetAllInChildren<Renderer>(SceneObject::Search::All)) {
+            if (const MaterialPtr drawn = renderer->GetMaterial(); drawn && drawn->HasProperty(kMapName))
+                WriteArea(renderer->OwnMaterial(), trigger);
+        }
+        return;
+    }
     if (!m_materials)
         m_materials = CollectMaterials();
     for (const MaterialPtr& material : *m_materials)

@@ -71,12 +71,18 @@ private:
     std::vector<Handle<GlobalShadowTrigger>> m_shadowTriggers;
 };
 
-/// Writes the area into the materials of the renderers on its object and below, collected when it first enters one.
-/// Whatever else uses those materials darkens too, so give each avatar materials of its own.
+/// Writes the area into the materials of the renderers on its object and below, inactive ones included.
+///
+/// By default these are their shared materials, collected when it first enters an area, so that whatever else uses
+/// them darkens too. With `m_ownMaterials` the object darkens alone: each renderer's drawn material is replaced by a
+/// copy of its own, and the renderers are looked for afresh at each change, as an avatar's model and weapons come and
+/// go.
 class GlobalShadowReceiver : public ShadowAreaReceiver {
 public:
     void Apply(const GlobalShadowTrigger* trigger) override;
     std::vector<MaterialPtr> CollectMaterials() const;
+
+    bool m_ownMaterials = false;
 
 private:
     std::optional<std::vector<MaterialPtr>> m_materials;

@@ -95,18 +95,23 @@ TEST_F(TouchControlsTest, TapAreaPublishesWhereItIsHeld) {
 TEST_F(TouchControlsTest, HoldButtonSpeaksInPlaceOfAClick) {
     const auto button = screen.Button<UI::Buttons::HoldButton>("Hold", "Hold").Hidden();
     int holds = 0;
+    int whileHeld = 0;
     button->m_onHold.Add([&] { ++holds; });
+    button->onHeld.Add([&] { ++whileHeld; });
     button.OnClick([] { ADD_FAILURE() << "clicked"; });
     button.Object().SetActive(true);
     EXPECT_EQ(std::exchange(holds, 0), 1);
     ui.Press("Hold");
     EXPECT_EQ(holds, 4);
+    // Appearing, letting go and the click that follows must not count as holding it.
+    EXPECT_EQ(std::exchange(whileHeld, 0), 1);
 
     button->m_tickSend = true;
     ui.Hold("Hold");
-    holds = 0;
+    holds = whileHeld = 0;
     Step(5);
     EXPECT_EQ(holds, 5);
+    EXPECT_EQ(whileHeld, 5);
 }
 
 TEST_F(TouchControlsTest, DragsGatherALookDeltaAndTurnAPreview) {

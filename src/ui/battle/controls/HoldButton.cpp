@@ -18,18 +18,24 @@ void HoldButton::OnPointerUp(const PointerEvent& event) {
 }
 
 void HoldButton::OnPointerClick(const PointerEvent&) {
-    m_onHold.Raise();
-    m_onHold.Raise();
+    RaiseHold();
+    RaiseHold();
 }
 
 void HoldButton::EachFrame() {
     if (m_onHoldActive && m_tickSend)
-        m_onHold.Raise();
+        RaiseHold();
 }
 
 void HoldButton::SetHeld(bool held) {
     m_onHoldActive = held;
+    RaiseHold();
+}
+
+void HoldButton::RaiseHold() const {
     m_onHold.Raise();
+    if (m_onHoldActive)
+        onHeld.Raise();
 }
 
 } // namespace qv::UI::Buttons
