@@ -324,6 +324,7 @@ TEST_F(AvatarTest, AWalkInSightRaisesDustAtItsFeetStepAfterStep) {
     for (int leg = 0; leg < 6; ++leg) {
         SCOPED_TRACE(leg);
         server.MoveAvatar(id, {leg % 2 ? -3.0f : 3.0f, 0, 12}, 0.6f);
+        Sync();
         int steps = 0;
         for (int frame = 0; frame < 50; ++frame, Step())
             steps += freshPuffs() > 0;
