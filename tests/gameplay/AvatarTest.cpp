@@ -18,6 +18,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/input/InputNames.h"
 #include "platform/input/NamedInputs.h"
+#include "platform/particles/ParticleEmitter.h"
 #include "platform/services/Preferences.h"
 #include "support/BattleTest.h"
 #include "support/PhysicsScene.h"
@@ -301,6 +302,35 @@ TEST_F(AvatarTest, RemoteAvatarGlidesToANearPlaceAndSnapsToAFarOne) {
     Play(0.4);
     EXPECT_GT(runner.Position().y, 1);
     EXPECT_THAT(runner.Forward(), IsAt(-kRight, 0.05f));
+}
+
+TEST_F(AvatarTest, AWalkInSightRaisesDustAtItsFeetStepAfterStep) {
+    const int id = server.AddAvatar("Walker", {0, 0, 12});
+    Enter();
+    const SceneObject& walker = Other(id).Object();
+    // Puffs born in this frame within a stride of the walker's feet.
+    const auto freshPuffs = [&] {
+        int fresh = 0;
+        for (const ParticleEmitter* emitter : SceneObject::FindComponents<ParticleEmitter>()) {
+            const SceneObject* effect = emitter->Object().Parent();
+            if (!effect || effect->Name() != "FootDust")
+                continue;
+            for (const Particle& puff : emitter->Particles())
+                fresh += puff.lifetime - puff.remaining < kFrameTime * 1.5f &&
+                         glm::distance(puff.position, walker.Position()) < 1.5f;
+        }
+        return fresh;
+    };
+    // Back and forth for several seconds, so that the puffs of the first steps come round again.
+    for (int leg = 0; leg < 6; ++leg) {
+        SCOPED_TRACE(leg);
+        server.MoveAvatar(id, {leg % 2 ? -3.0f : 3.0f, 0, 12}, 0.6f);
+        Sync();
+        int steps = 0;
+        for (int frame = 0; frame < 50; ++frame, Step())
+            steps += freshPuffs() > 0;
+        EXPECT_GE(steps, 2);
+    }
 }
 
 TEST_F(AvatarTest, RemoteAvatarOutOfSightIsPutWhereTheServerSaysAndFallsSilentWhenItStops) {

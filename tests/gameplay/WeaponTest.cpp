@@ -111,6 +111,66 @@ TEST_F(WeaponTest, ARayReportsTheEnemyAndZoneUnderTheReticle) {
     EXPECT_EQ(server.AvatarOf(enemy).Int("hp"), 1000000 - 4 * 30);
 }
 
+TEST_F(WeaponTest, TracersStopAtACoverThatComesAndGoesDuringABurst) {
+    const int other = AddTough({20, 0, 0});
+    server.Teleport(kPlayer, {-20, 0, 0});
+    Enter();
+    struct Tracer {
+        vec3 birth, direction;
+        float range;
+    };
+    // The newest tracer of the one effect in the scene, and how far it flies.
+    const auto newest = []() -> std::optional<Tracer> {
+        const WeaponViewEffect* effect = SceneObject::FindComponent<WeaponViewEffect>();
+        if (!effect || effect->m_bullets.empty() || effect->m_bullets.front()->Particles().empty())
+            return std::nullopt;
+        const Particle& tracer = std::ranges::min(effect->m_bullets.front()->Particles(), {},
+                                                  [](const Particle& one) { return one.lifetime - one.remaining; });
+        return Tracer{tracer.position - tracer.velocity * (tracer.lifetime - tracer.remaining),
+                      Normalized(tracer.velocity), glm::length(tracer.velocity) * tracer.lifetime};
+    };
+    // Every tracer born in the next while flies this far.
+    const WeaponController* rifle = nullptr;
+    const auto expectRanges = [&](float least, float most) {
+        Play(1.2); // for the tracers from before to die
+        ASSERT_TRUE(PlayUntil([&] { return !rifle || !rifle->IsInReload(); }));
+        int seen = 0;
+        for (int frame = 0; frame < 30; ++frame, Play(kFrameTime)) {
+            if (const auto tracer = newest()) {
+                EXPECT_GE(tracer->range, least);
+                EXPECT_LE(tracer->range, most);
+                ++seen;
+            }
+        }
+        EXPECT_GT(seen, 5);
+    };
+
+    for (const bool mine : {true, false}) {
+        SCOPED_TRACE(mine ? "mine" : "another's");
+        if (mine) {
+            rifle = &Wield(kRifle);
+            AimAt({-20, 1.5f, 40});
+            HoldTrigger(true);
+        } else {
+            server.GiveWeapon(other, 0, kRifle, 100'000);
+            server.SetActiveWeapon(other, kRifle);
+            server.SetWeaponState(other, 0, EWeaponState::FIRE);
+        }
+        expectRanges(30, 1000);
+        const Tracer free = *newest();
+        const float yaw = glm::degrees(std::atan2(free.direction.x, free.direction.z));
+        const float pitch = -glm::degrees(std::asin(free.direction.y));
+        BoxCollider& cover = AddBlock(free.birth + free.direction * 10.5f, {8, 8, 1}, {pitch, yaw, 0});
+        expectRanges(9.4f, 10.6f);
+        cover.Object().Destroy();
+        expectRanges(30, 1000);
+
+        HoldTrigger(false);
+        rifle = nullptr;
+        Skip(3);
+    }
+}
+
 TEST_F(WeaponTest, AGunSitsInTheHandAndPointsAtTheReticle) {
     Enter();
     AddBlock({0, 20, 15}, {60, 40, 1});

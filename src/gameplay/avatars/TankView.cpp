@@ -74,7 +74,7 @@ void RoboAnimationEffects::WhenStarted() {
 
 void RoboAnimationEffects::ShowLanding(Handle<SceneObject> leg) const {
     if (m_legLandingEffectPref && m_renderer && m_renderer->IsVisible())
-        m_legLandingEffectPref.Instantiate(leg->Position(), kNoRotation).Destroy(1);
+        Factory::Instance().SpawnEffect(m_legLandingEffectPref, leg->Position(), kNoRotation, 1);
 }
 
 } // namespace qv

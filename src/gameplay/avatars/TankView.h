@@ -60,6 +60,7 @@ public:
     void Walk_OnLegLandingL() const { ShowLanding(m_Leg_L); }
     void Walk_OnLegLandingR() const { ShowLanding(m_Leg_R); }
 
+    /// Pooled, so it carries an ObjectInPool.
     Template<> m_legLandingEffectPref;
     Handle<SceneObject> m_Leg_R;
     Handle<SceneObject> m_Leg_L;

@@ -215,7 +215,9 @@ void Bullet::Explosion(vec3 point) {
     Cancel(m_hitTest);
     if (m_model)
         m_model->SetActive(false);
-    for (ParticleEmitter* emitter : Object().GetAllInChildren<ParticleEmitter>())
+    static std::vector<ParticleEmitter*> emitters;
+    Object().GetAllInChildren(emitters);
+    for (ParticleEmitter* emitter : emitters)
         emitter->Stop();
     if (m_viewEffect)
         for (int i = 0; i < std::min(m_viewEffect->ParticleCount(), kMostBodyParticles); ++i)

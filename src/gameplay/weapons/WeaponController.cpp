@@ -277,11 +277,13 @@ void WeaponController::FireStep() {
 void WeaponController::UpdateRayWeapon() {
     SceneObject& muzzle = BulletSpawnPoint();
     const vec3 start = muzzle.Position();
-    if (m_fireEffects) {
+    const bool canAttack = BaseWeapon().IsCanAttack();
+    // Tracers read the range only when they are born, so most frames of a burst need no ray.
+    if (m_fireEffects && (canAttack || m_fireEffects->NeedsRange())) {
         const auto hit = Physics::CastRay(start, MuzzleDirection(muzzle), m_traceDist, m_rayLayerMask);
         m_fireEffects->SetMaxDist(hit ? hit->distance : m_traceDist);
     }
-    if (!BaseWeapon().IsCanAttack())
+    if (!canAttack)
         return;
 
     // For a remote avatar the attack only restarts the cooldown that paces its effects.

@@ -60,6 +60,11 @@ void WeaponViewEffect::SetMaxDist(float distance) {
     }
 }
 
+bool WeaponViewEffect::NeedsRange() const {
+    return !m_lines.empty() ||
+           std::ranges::any_of(m_bullets, [](const Handle<ParticleEmitter>& tracer) { return tracer->IsEmitting(); });
+}
+
 float WeaponViewEffect::EndFire() {
     m_inFire = false;
     for (const Handle<ParticleEmitter>& emitter : m_particles)

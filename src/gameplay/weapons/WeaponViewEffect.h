@@ -22,6 +22,8 @@ public:
     void OnShoot();
     /// Stretches the tracers and beams to this range.
     void SetMaxDist(float distance);
+    /// Whether the range matters in a frame without a shot: a beam is drawn, or a tracer still emits.
+    bool NeedsRange() const;
     /// Answers kFadeTime.
     float EndFire();
 

@@ -120,6 +120,8 @@ public:
     void Stop() { m_emitting = false; }
     /// Whether a cycle runs or particles are alive.
     bool IsPlaying() const { return m_emitting || !m_particles.empty(); }
+    /// Whether a cycle runs, so that the emitter may still give birth to particles.
+    bool IsEmitting() const { return m_emitting; }
     /// Adds particles at once, playing or not.
     void Emit(int count);
 

@@ -163,8 +163,14 @@ public:
     template <class T>
     std::vector<T*> GetAllInChildren(Search search = Search::Active) const {
         std::vector<T*> found;
-        Collect(found, search);
+        GetAllInChildren(found, search);
         return found;
+    }
+    /// The same into a list of the caller's, which keeps its storage from one frame to the next.
+    template <class T>
+    void GetAllInChildren(std::vector<T*>& found, Search search = Search::Active) const {
+        found.clear();
+        Collect(found, search);
     }
 
     /// The first T on an active object. Searches the whole scene.
