@@ -17,11 +17,9 @@ void ObjectInPool::SetUsed(bool used) {
 void ObjectInPool::SetNoUse(float delay) {
     constexpr float kShortestDelay = 0.01f;
     if (delay > kShortestDelay) {
-        const double due = Time::Precise() + delay;
-        m_returnDue = m_returnDue ? std::min(*m_returnDue, due) : due;
+        m_delayedReturns.push_back(CallAfter(delay, &ObjectInPool::SetNotUseDelayImpl));
         return;
     }
-    m_returnDue.reset();
     SetUsed(false);
     m_transformParent = nullptr;
     onAwake.Raise(false);
@@ -38,10 +36,6 @@ void ObjectInPool::OnAwakeFromPool() {
 }
 
 void ObjectInPool::LateFrame() {
-    // The same allowance as the scheduler's: float delays must not miss a frame.
-    constexpr double kTolerance = 1e-6;
-    if (m_returnDue && Time::Precise() + kTolerance >= *m_returnDue)
-        SetNoUse(0);
     if (m_fAvtoDeleteTime > 0 && Time::Now() - m_fCreationTime > m_fAvtoDeleteTime)
         SetNoUse(0);
     if (const SceneObject* target = m_transformParent.Get())
@@ -51,7 +45,9 @@ void ObjectInPool::LateFrame() {
 
 void ObjectInPool::Take() {
     // A return left over from the last use would end this one early.
-    m_returnDue.reset();
+    for (const TaskId delayedReturn : m_delayedReturns)
+        Cancel(delayedReturn);
+    m_delayedReturns.clear();
 
     m_fCreationTime = Time::Now();
     Object().SetActive(true);

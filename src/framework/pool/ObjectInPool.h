@@ -3,8 +3,6 @@
 #include "framework/pool/WPtr.h"
 #include "platform/scene/Component.h"
 
-#include <optional>
-
 namespace qv {
 
 class ObjectsPool;
@@ -21,6 +19,7 @@ public:
 
     /// Returns the instance to its pool: after `delay` seconds when that is above 0.01, else at once.
     void SetNoUse(float delay = 0);
+    void SetNotUseDelayImpl() { SetNoUse(0); }
 
     /// Follows `target` after each frame until the instance is returned.
     void SetTransformParent(SceneObject* target, bool positionOnly);
@@ -41,9 +40,7 @@ private:
 
     WPtr<ObjectsPool> m_parentPool;
     Handle<SceneObject> m_transformParent;
-    /// When a delayed SetNoUse returns the instance, on the precise clock; checked after each frame, so that the
-    /// many short-lived effects of a battle schedule no calls.
-    std::optional<double> m_returnDue;
+    std::vector<TaskId> m_delayedReturns;
     float m_fCreationTime = 0;
     bool m_bUsed = false;
     bool m_bParentPosOnly = true;
