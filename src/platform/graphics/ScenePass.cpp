@@ -111,7 +111,7 @@ void ScenePass::KeepToShade(const mat4& volume, float margin) {
     for (int pass = 0; pass < 2; ++pass) {
         const std::size_t start = count;
         for (int k = 0; k < 8; ++k) {
-            const vec2 point = points[pass == 0 ? k : 7 - k];
+            const vec2& point = points[pass == 0 ? k : 7 - k];
             while (count >= start + 2 && !turnsLeft(chain[count - 2], chain[count - 1], point))
                 --count;
             chain[count++] = point;
