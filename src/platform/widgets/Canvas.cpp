@@ -19,20 +19,40 @@ public:
         Engine::On(Phase::Widgets).Add(this, &Canvases::Draw);
     }
 
-    std::vector<Canvas*> Outermost() const {
-        std::vector<Canvas*> found;
+    /// Fills `found`, whose storage is kept from call to call.
+    void Outermost(std::vector<Canvas*>& found) const {
+        found.clear();
         for (const Handle<Canvas>& canvas : running)
             if (canvas && Canvas::Around(canvas->Object()) == canvas.Get())
                 found.insert(std::ranges::upper_bound(found, canvas->order, {}, &Canvas::order), canvas.Get());
-        return found;
+    }
+
+    /// Runs `visit` on each outermost canvas in drawing order. A visit may start another walk, which then takes
+    /// storage of its own.
+    template <class Visit>
+    void ForEachOutermost(Visit visit) {
+        if (m_walking) {
+            std::vector<Canvas*> order;
+            Outermost(order);
+            for (Canvas* canvas : order)
+                visit(*canvas);
+            return;
+        }
+        struct Walk {
+            explicit Walk(bool& flag) : walking(flag) { walking = true; }
+            ~Walk() { walking = false; }
+            bool& walking;
+        } const walk(m_walking);
+        Outermost(m_order);
+        for (Canvas* canvas : m_order)
+            visit(*canvas);
     }
 
     std::vector<Handle<Canvas>> running;
 
 private:
     void LayOut() {
-        for (Canvas* canvas : Outermost())
-            Widget::LayOut(canvas->Object());
+        ForEachOutermost([](Canvas& canvas) { Widget::LayOut(canvas.Object()); });
     }
 
     void Draw() {
@@ -61,6 +81,8 @@ private:
     }
 
     std::optional<WidgetBatch> m_batch;
+    std::vector<Canvas*> m_order;
+    bool m_walking = false;
 };
 
 RunLocal<Canvases> s_canvases;
@@ -91,13 +113,12 @@ float Canvas::Scale() {
 void Canvas::VisitAll(const Visitor& visit) {
     WidgetContext context;
     context.clip = {vec2(0), vec2(Screen::Size())};
-    for (const Canvas* canvas : s_canvases->Outermost())
-        VisitTree(canvas->Object(), context, visit);
+    s_canvases->ForEachOutermost([&](const Canvas& canvas) { VisitTree(canvas.Object(), context, visit); });
 }
 
 Canvas* Canvas::Around(const SceneObject& object) {
     Canvas* outer = object.Parent() ? Around(*object.Parent()) : nullptr;
-    return outer ? outer : object.Get<Canvas>();
+    return outer ? outer : FirstOn<Canvas>(object);
 }
 
 void Canvas::Measure() {

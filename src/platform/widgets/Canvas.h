@@ -6,7 +6,7 @@ namespace platform {
 
 /// The root of a tree of widgets, drawn over the cameras' pictures, parents first. It covers the screen and is at
 /// least kReferenceSize units large: a wider or taller window adds room. A canvas inside another is only a widget.
-class Canvas : public WidgetPart {
+class Canvas final : public WidgetPart {
 public:
     static inline const vec2 kReferenceSize{1280, 720};
 

@@ -4,13 +4,13 @@
 
 namespace platform {
 
-std::vector<Widget*> Layout::Items() const {
-    std::vector<Widget*> items;
+const std::vector<Widget*>& Layout::Items() const {
+    m_items.clear();
     for (const SceneObject* child : Object().Children())
-        if (auto* widget = child->Get<Widget>();
-            widget && child->IsActive() && !child->IsDoomed() && !widget->ignoresLayout)
-            items.push_back(widget);
-    return items;
+        if (auto* widget = child->IsActive() ? Widget::On(*child) : nullptr;
+            widget && !child->IsDoomed() && !widget->ignoresLayout)
+            m_items.push_back(widget);
+    return m_items;
 }
 
 vec2 Layout::CornerFor(vec2 blockSize) const {
@@ -21,7 +21,7 @@ vec2 Layout::CornerFor(vec2 blockSize) const {
 void StackLayout::Arrange() {
     const int along = horizontal ? 0 : 1;
     const int across = 1 - along;
-    const std::vector<Widget*> items = Items();
+    const std::vector<Widget*>& items = Items();
     float length = spacing * float(std::max(std::ssize(items) - 1, std::ptrdiff_t(0)));
     float shares = 0;
     for (const Widget* item : items) {
@@ -50,7 +50,7 @@ void StackLayout::Arrange() {
 }
 
 void GridLayout::Arrange() {
-    const std::vector<Widget*> items = Items();
+    const std::vector<Widget*>& items = Items();
     const float width = Area().Width() - padding.Total().x + spacing.x;
     vec2 pitch = cellSize + spacing;
     if (columns > 0)

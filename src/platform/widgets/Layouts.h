@@ -16,9 +16,13 @@ public:
     bool fitsContent = false;
 
 protected:
-    std::vector<Widget*> Items() const;
+    /// The children it places; good until the next call.
+    const std::vector<Widget*>& Items() const;
     /// The top left corner, from this widget's, of a block of that size.
     vec2 CornerFor(vec2 blockSize) const;
+
+private:
+    mutable std::vector<Widget*> m_items;
 };
 
 /// A row from the left or a column from the top. Children keep their length unless they have `flex`.

@@ -1,16 +1,18 @@
 #include "platform/widgets/Widget.h"
 
+#include <algorithm>
+
 namespace platform {
 
 Widget& Widget::Of(SceneObject& object) {
-    Widget* widget = object.Get<Widget>();
+    Widget* widget = On(object);
     return widget ? *widget : object.Add<Widget>();
 }
 
 Rect Widget::ParentRect() const {
     const SceneObject* parent = Object().Parent();
     if (!m_parent || &m_parent->Object() != parent)
-        m_parent = parent ? parent->Get<Widget>() : nullptr;
+        m_parent = parent ? On(*parent) : nullptr;
     return m_parent ? m_parent->LocalRect() : Rect{};
 }
 
@@ -96,7 +98,7 @@ vec2 Widget::ToLocal(vec2 screenPoint) const {
 
 void Widget::LayOut(SceneObject& object) {
     WidgetPart::ForEachOn(object, [](WidgetPart& part) { part.Measure(); });
-    if (Widget* widget = object.Get<Widget>()) {
+    if (Widget* widget = On(object)) {
         widget->FollowAnchors();
         widget->m_laidOutSize = widget->Size();
     }
@@ -107,14 +109,29 @@ void Widget::LayOut(SceneObject& object) {
 
     // Arranging may have resized the children, or this widget and with it their anchors.
     for (SceneObject* child : object.Children()) {
-        Widget* widget = child->IsActive() ? child->Get<Widget>() : nullptr;
+        Widget* widget = child->IsActive() ? On(*child) : nullptr;
         if (widget && widget->Size() != widget->m_laidOutSize)
             LayOut(*child);
         else if (widget)
             widget->FollowAnchors();
     }
-    if (Widget* widget = object.Get<Widget>())
+    if (Widget* widget = On(object))
         widget->m_laidOutSize = widget->Size();
+}
+
+const std::vector<Widget::PartSlot>& Widget::Parts() const {
+    const auto& components = Object().Components();
+    const bool same = std::ranges::equal(components, m_componentLives, {}, [](const auto& c) { return c->Life(); });
+    if (!same) {
+        m_componentLives.clear();
+        m_parts.clear();
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            m_componentLives.push_back(components[i]->Life());
+            if (auto* part = dynamic_cast<WidgetPart*>(components[i].get()))
+                m_parts.push_back({part, i});
+        }
+    }
+    return m_parts;
 }
 
 Widget& WidgetPart::Area() const {

@@ -4,10 +4,14 @@
 #include "platform/scene/Component.h"
 
 #include <optional>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
 
 namespace platform {
 
 class WidgetBatch;
+class WidgetPart;
 
 /// Distances inward from the four sides: one for all, two for sideways and upright, or one each.
 struct Insets {
@@ -23,10 +27,19 @@ struct Insets {
 /// The rectangle of an interface object, in canvas units with y up. Its anchors are shares of the parent's rectangle;
 /// where they differ it stretches with the parent. Its pivot is the object's position, so moving, turning and scaling
 /// the scene object work too, and under a canvas its world position is in screen pixels.
-class Widget : public Component {
+class Widget final : public Component {
 public:
     /// The object's widget, added if it has none.
     static Widget& Of(SceneObject& object);
+    /// The object's widget, or null. Cheaper than a search by type where the widget is the first component.
+    static Widget* On(const SceneObject& object) {
+        const auto& components = object.Components();
+        if (components.empty())
+            return nullptr;
+        if (Component& first = *components.front(); typeid(first) == typeid(Widget))
+            return static_cast<Widget*>(&first);
+        return object.Get<Widget>();
+    }
 
     vec2 Size() const;
     float Width() const { return Size().x; }
@@ -72,6 +85,15 @@ protected:
     void WhenEnabled() override { FollowAnchors(); }
 
 private:
+    friend class WidgetPart;
+
+    /// The parts among the object's components, in their order, found again only when the components change.
+    struct PartSlot {
+        WidgetPart* part;
+        std::size_t index;
+    };
+    const std::vector<PartSlot>& Parts() const;
+
     Rect ParentRect() const;
     vec2 AnchorPoint() const;
 
@@ -84,6 +106,9 @@ private:
     vec2 m_placedAt{0};
     vec2 m_laidOutSize{0};
     mutable Handle<Widget> m_parent;
+    /// The components as they were when the parts were last looked for.
+    mutable std::vector<Lifetime> m_componentLives;
+    mutable std::vector<PartSlot> m_parts;
 };
 
 /// What a widget's ancestors, and its own parts, decide about it.
@@ -124,13 +149,42 @@ public:
 
     template <class Visit>
     static void ForEachOn(const SceneObject& object, Visit visit) {
-        // By index: a part may add the object's widget.
-        for (size_t i = 0; i < object.Components().size(); ++i)
-            if (auto* part = dynamic_cast<WidgetPart*>(object.Components()[i].get()); part && part->IsEnabled())
+        const auto& components = object.Components();
+        std::size_t next = 0;
+        if (const Widget* widget = Widget::On(object)) {
+            const std::size_t count = components.size();
+            const auto& parts = widget->Parts();
+            for (std::size_t k = 0; k < parts.size() && components.size() == count; ++k) {
+                const PartSlot slot = parts[k];
+                next = slot.index + 1;
+                if (slot.part->IsEnabled())
+                    visit(*slot.part);
+            }
+            if (components.size() == count)
+                return;
+        }
+        // By index: a part may add components, the object's widget among them.
+        for (std::size_t i = next; i < components.size(); ++i)
+            if (auto* part = dynamic_cast<WidgetPart*>(components[i].get()); part && part->IsEnabled())
                 visit(*part);
     }
 
+    /// The object's first part of type T, enabled or not.
+    template <class T>
+        requires std::is_final_v<T>
+    static T* FirstOn(const SceneObject& object) {
+        const Widget* widget = Widget::On(object);
+        if (!widget)
+            return object.Get<T>();
+        for (const PartSlot& slot : widget->Parts())
+            if (WidgetPart& part = *slot.part; typeid(part) == typeid(T))
+                return static_cast<T*>(&part);
+        return nullptr;
+    }
+
 private:
+    using PartSlot = Widget::PartSlot;
+
     mutable Handle<Widget> m_area;
 };
 

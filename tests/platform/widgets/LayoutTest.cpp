@@ -71,6 +71,30 @@ TEST_F(LayoutTest, NestedContentSizesSettleInOneFrame) {
     EXPECT_TRUE(Covers(*column.FindChild("C"), {0, 0}, {40, 20}));
 }
 
+TEST_F(LayoutTest, ALayoutAddedOrReplacedLaterTakesOver) {
+    SceneObject& box = Box("Box", {}, {100, 100});
+    SceneObject& first = Box("First", {}, {40, 20}, &box);
+    SceneObject& second = Box("Second", {}, {40, 20}, &box);
+    Step();
+    EXPECT_TRUE(Covers(second, {0, 0}, {40, 20}));
+
+    auto& column = box.Add<StackLayout>();
+    Step();
+    EXPECT_TRUE(Covers(first, {0, 80}, {40, 100}));
+    EXPECT_TRUE(Covers(second, {0, 60}, {40, 80}));
+
+    // Gone by the next frame, whose components then count as many as before.
+    column.Destroy();
+    Step();
+    box.Add<StackLayout>().horizontal = true;
+    Step();
+    EXPECT_TRUE(Covers(second, {40, 80}, {80, 100}));
+    box.Get<StackLayout>()->SetEnabled(false);
+    Widget::Of(second).PlaceFromTopLeft({10, 10}, {40, 20});
+    Step();
+    EXPECT_TRUE(Covers(second, {10, 70}, {50, 90}));
+}
+
 TEST_F(LayoutTest, ALabelShrinksBeforeItIsCutOff) {
     Label& label = Text("A rather long caption", {}, {160, 40});
     EXPECT_TRUE(label.Overflows());
