@@ -8,6 +8,7 @@
 #include "content/models/character/CharacterRig.h"
 #include "content/models/character/Hats.h"
 #include "content/models/character/Outfits.h"
+#include "framework/pool/ObjectInPool.h"
 #include "gameplay/Layers.h"
 #include "gameplay/avatars/ForeignPlayer.h"
 #include "gameplay/avatars/Player.h"
@@ -32,6 +33,7 @@ constexpr LayerMask kShootable = Layers::kScenery | LayerBit(Layers::kHeadZone) 
 
 // clang-format off
 void BuildFootDust(SceneObject& root) {
+    root.Add<ObjectInPool>();
     AddEmitter(root, {.duration = 0.1f, .bursts = {{2}}, .shape = EmissionShape::RingOut, .radius = 0.08f,
                       .lifetime = {0.3f, 0.45f}, .speed = 0.5f, .size = {0.1f, 0.15f}, .growth = 2, .color = kDustColor,
                       .gravity = -1.5f, .mesh = PuffMesh()}).maxDistance = 20;

@@ -93,7 +93,8 @@ SceneObject* Factory::SpawnEffect(const AnyTemplate& effect, vec3 position, quat
     ObjectInPool* instance = m_effectsPool->Instantiate(effect, position, rotation);
     if (!instance)
         return nullptr;
-    for (ParticleEmitter* emitter : instance->Object().GetAllInChildren<ParticleEmitter>())
+    instance->Object().GetAllInChildren(m_effectEmitters);
+    for (ParticleEmitter* emitter : m_effectEmitters)
         emitter->Play();
     if (const float time = std::max(fNotUseTime, instance->m_fAvtoDeleteTime); time > 0)
         instance->SetNoUse(time);

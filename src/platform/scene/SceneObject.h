@@ -166,6 +166,12 @@ public:
         Collect(found, search);
         return found;
     }
+    /// The same into `found`, which is emptied first, so that a list kept from call to call allocates nothing.
+    template <class T>
+    void GetAllInChildren(std::vector<T*>& found, Search search = Search::Active) const {
+        found.clear();
+        Collect(found, search);
+    }
 
     /// The first T on an active object. Searches the whole scene.
     template <class T>
