@@ -73,8 +73,10 @@ void RoboAnimationEffects::WhenStarted() {
 }
 
 void RoboAnimationEffects::ShowLanding(Handle<SceneObject> leg) const {
+    // Pooled, as a walk lands a foot a few times a second for every avatar in sight.
+    constexpr float kLandingEffectTime = 1;
     if (m_legLandingEffectPref && m_renderer && m_renderer->IsVisible())
-        Factory::Instance().SpawnEffect(m_legLandingEffectPref, leg->Position(), kNoRotation, 1);
+        Factory::Instance().SpawnEffect(m_legLandingEffectPref, leg->Position(), kNoRotation, kLandingEffectTime);
 }
 
 } // namespace qv

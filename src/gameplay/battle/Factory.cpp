@@ -93,9 +93,8 @@ SceneObject* Factory::SpawnEffect(const AnyTemplate& effect, vec3 position, quat
     ObjectInPool* instance = m_effectsPool->Instantiate(effect, position, rotation);
     if (!instance)
         return nullptr;
-    static std::vector<ParticleEmitter*> emitters;
-    instance->Object().GetAllInChildren(emitters);
-    for (ParticleEmitter* emitter : emitters)
+    instance->Object().GetAllInChildren(m_effectEmitters);
+    for (ParticleEmitter* emitter : m_effectEmitters)
         emitter->Play();
     if (const float time = std::max(fNotUseTime, instance->m_fAvtoDeleteTime); time > 0)
         instance->SetNoUse(time);

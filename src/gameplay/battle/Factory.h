@@ -8,6 +8,10 @@
 #include <optional>
 #include <set>
 
+namespace platform {
+class ParticleEmitter;
+}
+
 namespace qv {
 
 class HatView;
@@ -85,6 +89,8 @@ private:
 
     std::map<std::string, Template<>, std::less<>> m_arName2Obj;
     std::optional<ObjectsPool> m_effectsPool;
+    /// Kept from one spawned effect to the next.
+    std::vector<platform::ParticleEmitter*> m_effectEmitters;
     std::optional<ObjectsPool> m_bulletsPool;
     std::set<std::string> m_reported;
 };

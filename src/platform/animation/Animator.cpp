@@ -10,7 +10,7 @@
 namespace platform {
 namespace {
 
-RunLocal<Reusable<std::vector<std::string>>> s_events;
+RunLocal<Reusable<Animator::DueEvents>> s_events;
 
 /// Good enough for the small steps between neighbouring poses, and much cheaper than a spherical blend.
 quat Blend(quat from, quat to, float share) {
@@ -121,7 +121,7 @@ void Animator::Advance(float seconds) {
         joint.pose = {};
 
     // A listener may advance another animator: each advance borrows its own list.
-    Reusable<std::vector<std::string>>::Loan events = s_events->Borrow();
+    Reusable<Animator::DueEvents>::Loan events = s_events->Borrow();
     events->clear();
     for (Layer& layer : m_layers) {
         ChooseState(layer);
@@ -130,8 +130,9 @@ void Animator::Advance(float seconds) {
             BlendLayer(layer);
     }
     ApplyPose();
-    for (const std::string& event : *events)
-        onEvent.RaiseGuarded(event);
+    for (const auto& [clip, name] : *events)
+        onEvent.RaiseGuarded(*name);
+    events->clear();
 }
 
 void Animator::WhenEnabled() {
@@ -188,7 +189,7 @@ void Animator::ChooseState(Layer& layer) {
     }
 }
 
-void Animator::AdvanceLayer(Layer& layer, float seconds, std::vector<std::string>& events) const {
+void Animator::AdvanceLayer(Layer& layer, float seconds, DueEvents& events) const {
     if (layer.playing.empty())
         return;
     Layer::Playback& current = layer.playing.back();
@@ -209,7 +210,7 @@ void Animator::AdvanceLayer(Layer& layer, float seconds, std::vector<std::string
         for (const AnimationClip::TimedEvent& event : clip->Events()) {
             const double due = event.phase + (clip->Loops() ? std::ceil(before - event.phase) : 0);
             if (due >= before && due < current.phase)
-                events.push_back(event.name);
+                events.emplace_back(clip, &event.name);
         }
     }
     constexpr float kUnnoticeable = 0.001f;

@@ -96,6 +96,10 @@ public:
     /// The name of each clip event that a layer's current state passes.
     Signal<const std::string&> onEvent;
 
+    /// The events that fell due in an advance, by name; the clip keeps the name alive while listeners run, and nothing
+    /// is copied.
+    using DueEvents = std::vector<std::pair<AnimationClipPtr, const std::string*>>;
+
 protected:
     void WhenEnabled() override;
     void WhenDisabled() override;
@@ -111,7 +115,7 @@ private:
     void BindJoints();
     std::size_t BindJoint(const AnimationClip::Track& track);
     void ChooseState(Layer& layer);
-    void AdvanceLayer(Layer& layer, float seconds, std::vector<std::string>& events) const;
+    void AdvanceLayer(Layer& layer, float seconds, DueEvents& events) const;
     void BlendLayer(const Layer& layer);
     void ApplyPose() const;
 

@@ -12,7 +12,7 @@ Camera* Camera::Main() {
     return nullptr;
 }
 
-std::vector<Camera*> Camera::All() {
+const std::vector<Camera*>& Camera::All() {
     return Stage::Current().cameras;
 }
 

@@ -39,8 +39,9 @@ class Camera : public Component, public CameraSettings {
 public:
     /// The first enabled camera on an object tagged kMainCameraTag, or null.
     static Camera* Main();
-    /// The enabled cameras, in the order they were enabled.
-    static std::vector<Camera*> All();
+    /// The enabled cameras, in the order they were enabled. Enabling or disabling one changes the list: copy it
+    /// before walking it to do either.
+    static const std::vector<Camera*>& All();
     /// Raised for every camera that draws. A listener may still change the camera, or disable a later one.
     static Signal<Camera&>& BeforeCull();
     static Signal<Camera&>& AfterDraw();

@@ -48,6 +48,12 @@ Ray DrawLaunch(const ParticleSettings& settings) {
     return {spot * settings.radius, Normalized(spot)};
 }
 
+/// Adds a particle's reach and its streak's tail to `bounds`.
+void Cover(Bounds& bounds, const Particle& particle, float reach, float streak, vec3 drift) {
+    bounds = bounds.Joined(Bounds{particle.position, particle.position}.Grown(particle.size * reach));
+    bounds.Include(particle.position - (particle.velocity + drift) * streak);
+}
+
 } // namespace
 
 ParticleEmitter::ParticleEmitter(ParticleSettings initial) : settings(std::move(initial)) {
@@ -64,6 +70,7 @@ void ParticleEmitter::Play() {
 }
 
 void ParticleEmitter::Emit(int count) {
+    m_extentKnown = false;
     MakeRoom(count);
     for (int i = 0; i < count && Spawn(); ++i)
         ++m_newborn;
@@ -81,8 +88,13 @@ void ParticleEmitter::Advance(float seconds) {
     if (!IsPlaying())
         return;
     MoveParticles(seconds);
-    if (m_emitting)
+    if (m_emitting) {
+        const std::size_t moved = m_particles.size();
         RunCycle(seconds);
+        if (m_extentKnown)
+            for (const Particle& particle : std::span(m_particles).subspan(moved))
+                Cover(m_extent, particle, m_extentReach, m_extentStreak, m_extentDrift);
+    }
     ChooseMaterial();
 }
 
@@ -104,6 +116,7 @@ void ParticleEmitter::WhenDisabled() {
     emitters.list[std::exchange(m_listIndex, kUnlisted)] = nullptr;
     emitters.hasGaps = true;
     m_particles.clear();
+    m_extentKnown = false;
     m_newborn = 0;
     m_emitting = false;
 }
@@ -133,13 +146,31 @@ void ParticleEmitter::MoveParticles(float seconds) {
     const vec3 down = settings.worldSpace ? -kUp : glm::inverse(Object().Rotation()) * -kUp;
     const vec3 pull = down * (settings.gravity * seconds);
     const float speedKept = std::exp(-settings.drag * seconds);
-    for (Particle& particle : Particles().first(m_particles.size() - std::exchange(m_newborn, 0))) {
+    const float reach = Reach();
+    const std::span<Particle> aging = std::span(m_particles).first(m_particles.size() - std::exchange(m_newborn, 0));
+    // The bounds of the survivors are gathered on the way, so that culling need not walk the particles again.
+    bool any = false;
+    const auto cover = [&](const Particle& particle) {
+        if (!(particle.remaining > 0))
+            return;
+        if (!std::exchange(any, true))
+            m_extent = {particle.position, particle.position};
+        Cover(m_extent, particle, reach, settings.streak, drift);
+    };
+    for (Particle& particle : aging) {
         particle.remaining -= seconds;
         particle.velocity = particle.velocity * speedKept + pull;
         particle.position += (particle.velocity + drift) * seconds;
         particle.rotation += (settings.mesh ? vec3(0.7f, 0.4f, 1) : vec3(0, 0, 1)) * (particle.spin * seconds);
+        cover(particle);
     }
+    for (const Particle& particle : std::span(m_particles).subspan(aging.size()))
+        cover(particle);
     std::erase_if(m_particles, [](const Particle& particle) { return !(particle.remaining > 0); });
+    m_extentKnown = any;
+    m_extentReach = reach;
+    m_extentStreak = settings.streak;
+    m_extentDrift = drift;
 }
 
 void ParticleEmitter::RunCycle(float seconds) {
@@ -222,19 +253,29 @@ mat4 ParticleEmitter::ParticleSpace() const {
     return settings.worldSpace ? mat4(1) : Object().WorldMatrix();
 }
 
-Bounds ParticleEmitter::WorldBounds() const {
-    if (m_particles.empty())
-        return {Object().Position(), Object().Position()};
+/// How far a particle reaches from its centre, per unit of its size at birth.
+float ParticleEmitter::Reach() const {
     float reach = std::max(settings.growth, 1.0f);
     if (settings.mesh)
         reach *= glm::length(glm::max(-settings.mesh->LocalBounds().min, settings.mesh->LocalBounds().max));
+    return reach;
+}
+
+Bounds ParticleEmitter::WorldBounds() const {
+    if (m_particles.empty())
+        return {Object().Position(), Object().Position()};
+    const float reach = Reach();
     const vec3 drift = Drift();
-    Bounds bounds{m_particles.front().position, m_particles.front().position};
-    for (const Particle& particle : m_particles) {
-        bounds = bounds.Joined(Bounds{particle.position, particle.position}.Grown(particle.size * reach));
-        bounds.Include(particle.position - (particle.velocity + drift) * settings.streak);
+    if (!m_extentKnown || reach != m_extentReach || settings.streak != m_extentStreak || drift != m_extentDrift) {
+        m_extent = {m_particles.front().position, m_particles.front().position};
+        for (const Particle& particle : m_particles)
+            Cover(m_extent, particle, reach, settings.streak, drift);
+        m_extentKnown = true;
+        m_extentReach = reach;
+        m_extentStreak = settings.streak;
+        m_extentDrift = drift;
     }
-    return settings.worldSpace ? bounds : bounds.Transformed(ParticleSpace());
+    return settings.worldSpace ? m_extent : m_extent.Transformed(ParticleSpace());
 }
 
 void ParticleEmitter::BuildGeometry(const View& view, MeshData& batch) {

@@ -126,7 +126,10 @@ public:
     void Emit(int count);
 
     /// The living particles, oldest first, to read and to change in place.
-    std::span<Particle> Particles() { return m_particles; }
+    std::span<Particle> Particles() {
+        m_extentKnown = false;
+        return m_particles;
+    }
     std::span<const Particle> Particles() const { return m_particles; }
     int ParticleCount() const { return static_cast<int>(m_particles.size()); }
 
@@ -158,6 +161,7 @@ private:
     void EmitBursts(float from, float to);
     void MakeRoom(int count);
     Particle* Spawn();
+    float Reach() const;
 
     std::vector<Particle> m_particles;
     /// How many at the end of the list Emit has added since the last advance: each is drawn once before it ages.
@@ -168,6 +172,13 @@ private:
     /// The fraction of a particle that the rate still owes.
     float m_owed = 0;
     bool m_emitting = false;
+    /// The box the particles cover in their own space, worked out as they move, and the reach, streak and drift it
+    /// was worked out with: any of them changed, or the particles changed in place, and it is worked out again.
+    mutable Bounds m_extent{};
+    mutable float m_extentReach = 0;
+    mutable float m_extentStreak = 0;
+    mutable vec3 m_extentDrift{0};
+    mutable bool m_extentKnown = false;
     static constexpr std::size_t kUnlisted = ~std::size_t(0);
     std::size_t m_listIndex = kUnlisted;
 };

@@ -156,13 +156,12 @@ void PhysicsWorld::Step() {
 
 PhysicsWorld::Overlaps PhysicsWorld::FindOverlaps() const {
     Overlaps overlaps;
-    std::vector<ColliderProxy*> volumes;
     for (const auto& [id, mover] : m_carried) {
         if (!mover->leaf)
             continue;
-        volumes.clear();
-        m_triggers.Collect(mover->bounds, volumes);
-        for (const ColliderProxy* volume : volumes)
+        m_nearTriggers.clear();
+        m_triggers.Collect(mover->bounds, m_nearTriggers);
+        for (const ColliderProxy* volume : m_nearTriggers)
             if (volume->carrier != mover->carrier && LayersCollide(volume->Layer(), mover->Layer()) &&
                 geometry::Overlap(volume->shape, mover->shape))
                 overlaps[std::minmax(id, volume->id)] = {&volume->collider, &mover->collider};

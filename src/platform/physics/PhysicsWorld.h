@@ -55,6 +55,8 @@ private:
     /// The colliders that have a carrier, by id.
     std::map<std::uint64_t, ColliderProxy*> m_carried;
     Overlaps m_overlaps;
+    /// The triggers near one mover, kept from one step to the next.
+    mutable std::vector<ColliderProxy*> m_nearTriggers;
     std::unique_ptr<Simulation> m_simulation;
     std::array<LayerMask, 32> m_ignoredLayers{};
     std::uint64_t m_lastId = 0;

@@ -166,7 +166,7 @@ public:
         GetAllInChildren(found, search);
         return found;
     }
-    /// The same into a list of the caller's, which keeps its storage from one frame to the next.
+    /// The same into `found`, which is emptied first, so that a list kept from call to call allocates nothing.
     template <class T>
     void GetAllInChildren(std::vector<T*>& found, Search search = Search::Active) const {
         found.clear();

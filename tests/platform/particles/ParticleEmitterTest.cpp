@@ -117,5 +117,31 @@ TEST_F(ParticleEmitterTest, AFlashShorterThanAFrameIsStillDrawnOnce) {
     EXPECT_EQ(emitter.ParticleCount(), 0);
 }
 
+TEST_F(ParticleEmitterTest, BoundsFollowTheParticlesTheSettingsAndTheObject) {
+    ParticleEmitter& emitter = AddEmitter({.lifetime = 100, .size = 0.2f, .worldSpace = false});
+    emitter.Emit(1);
+    Step();
+    const auto expectAlongX = [&](float min, float max, const char* after) {
+        const Bounds bounds = emitter.WorldBounds();
+        EXPECT_NEAR(bounds.min.x, min, 0.001f) << after;
+        EXPECT_NEAR(bounds.max.x, max, 0.001f) << after;
+    };
+    expectAlongX(-0.2f, 0.2f, "born");
+    emitter.Particles()[0].position.x = 5;
+    expectAlongX(4.8f, 5.2f, "moved in place");
+    emitter.settings.growth = 3;
+    expectAlongX(4.4f, 5.6f, "growth");
+    emitter.Emit(1);
+    expectAlongX(-0.6f, 5.6f, "emitted");
+    Step();
+    expectAlongX(-0.6f, 5.6f, "advanced");
+    emitter.Particles()[1].velocity.x = 2;
+    expectAlongX(-0.6f, 5.6f, "no streak");
+    emitter.settings.streak = 1;
+    expectAlongX(-2, 5.6f, "streak");
+    emitter.Object().SetPosition({10, 0, 0});
+    expectAlongX(8, 15.6f, "object moved");
+}
+
 } // namespace
 } // namespace qv
