@@ -215,9 +215,8 @@ void Bullet::Explosion(vec3 point) {
     Cancel(m_hitTest);
     if (m_model)
         m_model->SetActive(false);
-    static std::vector<ParticleEmitter*> emitters;
-    Object().GetAllInChildren(emitters);
-    for (ParticleEmitter* emitter : emitters)
+    Object().GetAllInChildren(m_emitters);
+    for (ParticleEmitter* emitter : m_emitters)
         emitter->Stop();
     if (m_viewEffect)
         for (int i = 0; i < std::min(m_viewEffect->ParticleCount(), kMostBodyParticles); ++i)

@@ -3,6 +3,8 @@
 #include "framework/update/UpdateRing.h"
 #include "gameplay/battle/ItemView.h"
 
+#include <vector>
+
 namespace platform {
 class ParticleEmitter;
 }
@@ -75,6 +77,8 @@ private:
     vec3 m_oldCheckPos;
     /// Zero until the first flight step fixes it.
     vec3 m_startTargetPos;
+    /// Kept from one explosion to the next, so that stopping the emitters allocates nothing.
+    std::vector<ParticleEmitter*> m_emitters;
 };
 
 } // namespace qv::LevelObjects
