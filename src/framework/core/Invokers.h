@@ -9,11 +9,6 @@ namespace qv::Fenwix {
 /// Logs `prefix` and an exception as an error, on any thread; null stands for one that is not a std::exception.
 void LogCaught(std::string_view prefix, const std::exception* error);
 
-/// Logs `prefix` and the exception being handled as an error. Call it inside a catch block, on any thread.
-inline void LogCaught(std::string_view prefix) {
-    ReportCurrentException([prefix](const std::exception* error) { LogCaught(prefix, error); });
-}
-
 /// The ways to raise a callback or a signal that may be empty.
 namespace GeneralExtensions {
 
