@@ -163,11 +163,8 @@ void SelectCharacterScreen::SetSelectedVehicle(int id) {
 }
 
 void SelectCharacterScreen::ChangePreviewTank(int iId) {
-    if (m_currSelectedTankView) {
-        // It would still be drawn in this frame, through its successor.
-        m_currSelectedTankView->Object().SetActive(false);
-        m_currSelectedTankView->Object().Destroy();
-    }
+    if (m_currSelectedTankView)
+        Discard(m_currSelectedTankView->Object());
     m_currSelectedTankView = Factory::Instance().InstanceTankView(iId, *m_tankPivot);
     if (!m_currSelectedTankView)
         return;
