@@ -41,29 +41,21 @@ ScenePass::ScenePass(const View& view, const Environment& environment, vec3 toSu
       m_environment(environment),
       m_toSun(toSun),
       m_sunColor(sunColor),
-      m_storage(TakeStorage()),
-      m_items(m_storage->items),
-      m_values(m_storage->values) {}
+      m_loan(Spare().Borrow()),
+      m_storage(*m_loan ? **m_loan : *(*m_loan = std::make_unique<Storage>())),
+      m_items(m_storage.items),
+      m_values(m_storage.values) {}
 
 ScenePass::~ScenePass() {
     m_items.clear();
-    m_storage->touched.clear();
-    m_storage->batchesUsed = 0;
+    m_storage.touched.clear();
+    m_storage.batchesUsed = 0;
     m_values.Clear();
-    Spare().push_back(std::move(m_storage));
 }
 
-std::unique_ptr<ScenePass::Storage> ScenePass::TakeStorage() {
-    auto& spare = Spare();
-    if (spare.empty())
-        return std::make_unique<Storage>();
-    std::unique_ptr<Storage> storage = std::move(spare.back());
-    spare.pop_back();
-    return storage;
-}
-
-std::vector<std::unique_ptr<ScenePass::Storage>>& ScenePass::Spare() {
-    static RunLocal<std::vector<std::unique_ptr<Storage>>> s_spare;
+// Held by pointer, because moving the batches' deque would allocate.
+Reusable<std::unique_ptr<ScenePass::Storage>>& ScenePass::Spare() {
+    static RunLocal<Reusable<std::unique_ptr<Storage>>> s_spare;
     return *s_spare;
 }
 
@@ -199,8 +191,8 @@ MeshData* ScenePass::BatchFor(const Renderer& renderer) {
     if (m_replacement)
         return nullptr;
     const Material* material = renderer.m_materials.front().get();
-    auto& batches = m_storage->batches;
-    std::size_t& used = m_storage->batchesUsed;
+    auto& batches = m_storage.batches;
+    std::size_t& used = m_storage.batchesUsed;
     for (std::size_t i = 0; i < used; ++i)
         if (batches[i].first == material)
             return &batches[i].second;
@@ -300,7 +292,7 @@ void ScenePass::DrawProjector(gl::Device& device, const Projector& projector, st
         return;
 
     const Frustum box(worldToBox);
-    std::vector<Item>& touched = m_storage->touched;
+    std::vector<Item>& touched = m_storage.touched;
     touched.clear();
     for (const Item& item : surfaces)
         if ((projector.layerMask & LayerBit(item.renderer->Object().Layer())) &&

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Reusable.h"
 #include "platform/graphics/Lighting.h"
 #include "platform/graphics/Renderer.h"
 
@@ -66,9 +67,7 @@ private:
     };
 
     /// Storage of passes that have ended. Passes may be nested, as when a picture is made while a camera draws.
-    static std::unique_ptr<Storage> TakeStorage();
-    /// Storage of passes that have ended. Passes may be nested, as when a picture is made while a camera draws.
-    static std::vector<std::unique_ptr<Storage>>& Spare();
+    static Reusable<std::unique_ptr<Storage>>& Spare();
     /// The shaded volume in this view's space, where the light falls along −z: the outline it casts on the xy plane,
     /// counter-clockwise, and its lowest z.
     struct Shade {
@@ -98,7 +97,8 @@ private:
     /// Of the renderer being gathered.
     float m_distance = 0;
     std::optional<Shade> m_shade;
-    std::unique_ptr<Storage> m_storage;
+    Reusable<std::unique_ptr<Storage>>::Loan m_loan;
+    Storage& m_storage;
     std::vector<Item>& m_items;
     Properties& m_values;
 };

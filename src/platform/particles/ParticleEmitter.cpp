@@ -93,7 +93,7 @@ void ParticleEmitter::Advance(float seconds) {
         RunCycle(seconds);
         if (m_extentKnown)
             for (const Particle& particle : std::span(m_particles).subspan(moved))
-                Cover(m_extent, particle, m_extentReach, m_extentStreak, m_extentDrift);
+                Cover(m_extent, particle, m_extentBasis.reach, m_extentBasis.streak, m_extentBasis.drift);
     }
     ChooseMaterial();
 }
@@ -168,9 +168,7 @@ void ParticleEmitter::MoveParticles(float seconds) {
         cover(particle);
     std::erase_if(m_particles, [](const Particle& particle) { return !(particle.remaining > 0); });
     m_extentKnown = any;
-    m_extentReach = reach;
-    m_extentStreak = settings.streak;
-    m_extentDrift = drift;
+    m_extentBasis = {reach, settings.streak, drift};
 }
 
 void ParticleEmitter::RunCycle(float seconds) {
@@ -264,16 +262,13 @@ float ParticleEmitter::Reach() const {
 Bounds ParticleEmitter::WorldBounds() const {
     if (m_particles.empty())
         return {Object().Position(), Object().Position()};
-    const float reach = Reach();
-    const vec3 drift = Drift();
-    if (!m_extentKnown || reach != m_extentReach || settings.streak != m_extentStreak || drift != m_extentDrift) {
+    const ExtentBasis basis{Reach(), settings.streak, Drift()};
+    if (!m_extentKnown || basis != m_extentBasis) {
         m_extent = {m_particles.front().position, m_particles.front().position};
         for (const Particle& particle : m_particles)
-            Cover(m_extent, particle, reach, settings.streak, drift);
+            Cover(m_extent, particle, basis.reach, basis.streak, basis.drift);
         m_extentKnown = true;
-        m_extentReach = reach;
-        m_extentStreak = settings.streak;
-        m_extentDrift = drift;
+        m_extentBasis = basis;
     }
     return settings.worldSpace ? m_extent : m_extent.Transformed(ParticleSpace());
 }

@@ -174,10 +174,15 @@ private:
     bool m_emitting = false;
     /// The box the particles cover in their own space, worked out as they move, and the reach, streak and drift it
     /// was worked out with: any of them changed, or the particles changed in place, and it is worked out again.
+    struct ExtentBasis {
+        float reach = 0;
+        float streak = 0;
+        vec3 drift{0};
+
+        bool operator==(const ExtentBasis&) const = default;
+    };
     mutable Bounds m_extent{};
-    mutable float m_extentReach = 0;
-    mutable float m_extentStreak = 0;
-    mutable vec3 m_extentDrift{0};
+    mutable ExtentBasis m_extentBasis;
     mutable bool m_extentKnown = false;
     static constexpr std::size_t kUnlisted = ~std::size_t(0);
     std::size_t m_listIndex = kUnlisted;

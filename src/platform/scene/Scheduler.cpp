@@ -83,14 +83,12 @@ void Scheduler::Sweep() {
     // Set aside first: destroying a routine runs its locals' destructors, which may come back here.
     if (std::ranges::none_of(m_tasks, [](const auto& task) { return task->ended || task->owner->m_retired; }))
         return;
-    std::vector<std::unique_ptr<Task>> ended = std::exchange(m_ended, {});
+    Reusable<std::vector<std::unique_ptr<Task>>>::Loan ended = m_ended.Borrow();
     for (auto& task : m_tasks)
         if (task->ended || task->owner->m_retired)
-            ended.push_back(std::move(task));
+            ended->push_back(std::move(task));
     std::erase(m_tasks, nullptr);
-    ended.clear();
-    if (m_ended.capacity() < ended.capacity())
-        m_ended = std::move(ended);
+    ended->clear();
 }
 
 Scheduler::Task& Scheduler::Add(Component& owner) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Reusable.h"
 #include "platform/scene/Component.h"
 
 #include <optional>
@@ -45,8 +46,8 @@ private:
     static void Call(Task& task);
 
     std::vector<std::unique_ptr<Task>> m_tasks;
-    /// Kept for the next sweep.
-    std::vector<std::unique_ptr<Task>> m_ended;
+    /// Kept for the next sweep; a sweep that a sweep sets off borrows another.
+    Reusable<std::vector<std::unique_ptr<Task>>> m_ended;
     std::uint64_t m_lastId = 0;
 };
 

@@ -141,8 +141,7 @@ void World::DestroyDoomed() {
         for (std::size_t i = 0; i < m_doomedObjects.size(); ++i) {
             if (SceneObject* object = m_doomedObjects[i].Get()) {
                 Reusable<std::vector<Component*>>::Loan components = s_components->Borrow();
-                components->clear();
-                object->Collect(*components, SceneObject::Search::All);
+                object->GetAllInChildren(*components, SceneObject::Search::All);
                 std::ranges::for_each(*components, tell);
             }
         }

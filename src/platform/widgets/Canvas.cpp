@@ -1,5 +1,6 @@
 #include "platform/widgets/Canvas.h"
 
+#include "platform/core/Reusable.h"
 #include "platform/core/RunLocal.h"
 #include "platform/core/Screen.h"
 #include "platform/scene/Engine.h"
@@ -27,24 +28,13 @@ public:
                 found.insert(std::ranges::upper_bound(found, canvas->order, {}, &Canvas::order), canvas.Get());
     }
 
-    /// Runs `visit` on each outermost canvas in drawing order. A visit may start another walk, which then takes
+    /// Runs `visit` on each outermost canvas in drawing order. A visit may start another walk, which then borrows
     /// storage of its own.
     template <class Visit>
     void ForEachOutermost(Visit visit) {
-        if (m_walking) {
-            std::vector<Canvas*> order;
-            Outermost(order);
-            for (Canvas* canvas : order)
-                visit(*canvas);
-            return;
-        }
-        struct Walk {
-            explicit Walk(bool& flag) : walking(flag) { walking = true; }
-            ~Walk() { walking = false; }
-            bool& walking;
-        } const walk(m_walking);
-        Outermost(m_order);
-        for (Canvas* canvas : m_order)
+        Reusable<std::vector<Canvas*>>::Loan order = m_orders.Borrow();
+        Outermost(*order);
+        for (Canvas* canvas : *order)
             visit(*canvas);
     }
 
@@ -81,8 +71,7 @@ private:
     }
 
     std::optional<WidgetBatch> m_batch;
-    std::vector<Canvas*> m_order;
-    bool m_walking = false;
+    Reusable<std::vector<Canvas*>> m_orders;
 };
 
 RunLocal<Canvases> s_canvases;
