@@ -309,6 +309,8 @@ void Sightings::Add(const View& view, LayerMask layers) {
 }
 
 bool Sightings::See(const Renderer& renderer) const {
+    if (!ScenePass::Draws(renderer))
+        return false;
     const LayerMask layer = LayerBit(renderer.Object().Layer());
     std::optional<Bounds> bounds;
     for (const Sight& sight : m_sights) {
@@ -316,8 +318,7 @@ bool Sightings::See(const Renderer& renderer) const {
             continue;
         if (!bounds)
             bounds = renderer.WorldBounds();
-        if (!sight.frustum.Touches(*bounds) || !ScenePass::Draws(renderer) ||
-            BeyondReach(renderer, DistanceTo(sight.position, *bounds) / sight.zoom))
+        if (!sight.frustum.Touches(*bounds) || BeyondReach(renderer, DistanceTo(sight.position, *bounds) / sight.zoom))
             continue;
         renderer.m_lastSeenFrame = std::max(renderer.m_lastSeenFrame, sight.frame);
         return true;
