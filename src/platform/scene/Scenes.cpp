@@ -6,6 +6,10 @@
 
 #include <map>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -20,6 +24,14 @@ struct SceneList {
 };
 
 RunLocal<SceneList> s_scenes;
+
+/// A load frees most of one scene and builds the next among the holes it left: hand the pages left empty back to the
+/// system, or the process keeps the largest footprint of every scene it has shown.
+void ReturnFreePages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 } // namespace
 
@@ -75,6 +87,7 @@ void Scenes::RunPendingLoad() {
         Guarded(scenes.builders.at(scenes.current));
     }
     scenes.loaded.RaiseGuarded();
+    ReturnFreePages();
 }
 
 } // namespace platform
