@@ -1,6 +1,7 @@
 #include "content/models/ModelMesh.h"
 
 #include "platform/core/RunLocal.h"
+#include "platform/scene/Scenes.h"
 
 #include <unordered_map>
 
@@ -25,12 +26,44 @@ MaterialPtr ModelMaterial() {
     return *material;
 }
 
+namespace {
+
+/// Every battle arms its fighters afresh, so a cache that only grew would end up holding every weapon and outfit
+/// there is. A mesh stays while something shows it, and while the scene that last asked for it or the next one is
+/// up: going from a battle to the main screen and into the next battle then builds nothing again that both use.
+struct SharedMeshes {
+    struct Entry {
+        MeshPtr mesh;
+        int askedInScene = 0;
+    };
+    std::unordered_map<std::string, Entry> byName;
+    int scene = 0;
+
+    void LetGoOfUnused() {
+        std::erase_if(byName, [&](const auto& named) {
+            return named.second.askedInScene < scene - 1 && named.second.mesh.use_count() == 1;
+        });
+        ++scene;
+    }
+};
+
+RunLocal<SharedMeshes> s_sharedMeshes;
+
+} // namespace
+
 MeshPtr SharedMesh(const std::string& name, const std::function<MeshPtr()>& make) {
-    static RunLocal<std::unordered_map<std::string, MeshPtr>> meshes;
-    MeshPtr& mesh = (*meshes)[name];
-    if (!mesh)
-        mesh = make();
-    return mesh;
+    SharedMeshes& meshes = s_sharedMeshes.GetOr([] {
+        Scenes::Unloaded().Add([] {
+            if (SharedMeshes* made = s_sharedMeshes.Peek())
+                made->LetGoOfUnused();
+        });
+        return std::make_unique<SharedMeshes>();
+    });
+    SharedMeshes::Entry& entry = meshes.byName[name];
+    entry.askedInScene = meshes.scene;
+    if (!entry.mesh)
+        entry.mesh = make();
+    return entry.mesh;
 }
 
 MeshRenderer& ShowModel(SceneObject& object, const std::string& name, const Model::Builder& build) {

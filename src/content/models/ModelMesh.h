@@ -14,7 +14,8 @@ MeshPtr ToMesh(const Model& model);
 /// The lit, vertex-coloured material that all models share.
 MaterialPtr ModelMaterial();
 
-/// What `make` returns, made once in a run for each name.
+/// What `make` returns, made once for each name and shared. One that nothing shows is let go when neither the scene
+/// that is up nor the one before asked for it.
 MeshPtr SharedMesh(const std::string& name, const std::function<MeshPtr()>& make);
 
 /// Shows what `build` makes on `object`. Every object given the same name shares one mesh.
