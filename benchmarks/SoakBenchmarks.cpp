@@ -5,6 +5,7 @@
 #include "support/GameTest.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -17,6 +18,12 @@ double ResidentMegabytes() {
     double pages = 0;
     statm >> pages >> pages;
     return pages * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// What the heap has handed out and not had back, as against the resident figure, which also counts freed pages that
+/// the allocator still keeps.
+double HeapInUseMegabytes() {
+    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
 }
 
 int CountObjects(const std::vector<SceneObject*>& objects) {
@@ -78,6 +85,7 @@ void TwentyOfflineBattles(benchmark::State& state) {
             if (battle == 1 || battle == 20) {
                 const std::string suffix = battle == 1 ? "after_1" : "after_20";
                 state.counters["resident_mb_" + suffix] = ResidentMegabytes();
+                state.counters["heap_mb_" + suffix] = HeapInUseMegabytes();
                 state.counters["objects_" + suffix] = CountObjects(SceneObject::Roots());
                 state.counters["gl_objects_" + suffix] = gl::GpuObject::LiveCount();
             }
