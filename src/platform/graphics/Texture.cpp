@@ -38,10 +38,14 @@ void Texture::SetPixels(const PixelRect& area, std::span<const std::uint8_t> byt
     const std::size_t rowSize = area.width * pixelSize;
     const bool inside = area.x >= 0 && area.y >= 0 && area.width >= 0 && area.height >= 0 &&
                         area.width <= m_width - area.x && area.height <= m_height - area.y;
-    if (!inside || bytes.size() != rowSize * area.height || bytes.size() > m_bytes.size())
+    if (!inside || bytes.size() != rowSize * area.height || (!m_pixelsLetGo && bytes.size() > m_bytes.size()))
         throw Failure("The pixels do not fit the texture");
     if (bytes.empty())
         return;
+    if (m_pixelsLetGo) {
+        m_pending.push_back({area, {bytes.begin(), bytes.end()}});
+        return;
+    }
 
     for (int row = 0; row < area.height; ++row)
         std::copy_n(&bytes[row * rowSize], rowSize,

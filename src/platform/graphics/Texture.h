@@ -49,8 +49,15 @@ public:
     void SetPixels(const PixelRect& area, std::span<const std::uint8_t> bytes);
     /// The same for an RGBA8 texture, with the bitmap's bottom left corner at (x, y).
     void SetPixels(int x, int y, const Bitmap& bitmap);
-    /// What was set, lowest row first; empty for a render texture.
+    /// What was set, lowest row first; empty for a render texture, and for one that keeps its pixels on the GPU only
+    /// once they are there.
     std::span<const std::uint8_t> Bytes() const { return m_bytes; }
+
+    /// For a large texture that only shaders read: once uploaded, the copy here is let go, and later SetPixels calls
+    /// wait for the next upload as they are. Without a GL context nothing changes.
+    void KeepPixelsOnGpuOnly() { m_gpuOnly = true; }
+    /// True once the GPU copy of such a texture has gone with its context, and with it every pixel that was set.
+    bool HasLostPixels() const { return m_pixelsLetGo && !m_gpuTexture; }
 
     /// False for a render texture that nothing has been drawn into; shaders treat it as not set.
     bool HasContent() const { return m_hasContent; }
@@ -72,6 +79,13 @@ private:
     int m_changedRowsBegin = 0;
     int m_changedRowsEnd = 0;
     bool m_samplingChanged = true;
+    bool m_gpuOnly = false;
+    bool m_pixelsLetGo = false;
+    struct PendingPixels {
+        PixelRect area;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<PendingPixels> m_pending;
     gl::GpuObject m_gpuTexture;
 };
 

@@ -48,7 +48,8 @@ private:
     void Draw() {
         if (!Graphics::IsAvailable())
             return;
-        if (!m_batch)
+        // The atlas keeps its pixels on the GPU only: a new context starts it afresh.
+        if (!m_batch || m_batch->Atlas().GetTexture()->HasLostPixels())
             m_batch.emplace();
         Gather();
         if (m_batch->Atlas().IsFull()) {

@@ -20,6 +20,8 @@ Bitmap Padded(const Bitmap& image) {
 } // namespace
 
 WidgetAtlas::WidgetAtlas() : m_texture(Texture::Create(kSide, kSide, TextureFormat::RGBA8)) {
+    // Sixteen megabytes that only the GPU reads.
+    m_texture->KeepPixelsOnGpuOnly();
     Clear();
 }
 

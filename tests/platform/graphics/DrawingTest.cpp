@@ -321,5 +321,22 @@ TEST_F(Drawing, MeshesAndTexturesOutliveTheirWindow) {
     EXPECT_EQ(Screen::Size(), ivec2(200, 100));
 }
 
+TEST_F(Drawing, ATextureKeptOnTheGpuOnlyLetsGoOfItsPixelsYetTakesNewOnes) {
+    const TexturePtr texture = FourColors();
+    texture->KeepPixelsOnGpuOnly();
+    Place({0, 0, 1}, Box(kPlain, vec3(2)), Material::Unlit(kWhite, texture));
+    EXPECT_EQ(At(DrawFrame(), {0.5f, -0.5f, 0}), kGreen);
+    EXPECT_TRUE(texture->Bytes().empty());
+
+    texture->SetPixels(1, 0, Bitmap(1, 1, kBlue));
+    const Bitmap picture = DrawFrame();
+    EXPECT_EQ(At(picture, {0.5f, -0.5f, 0}), kBlue);
+    EXPECT_EQ(At(picture, {-0.5f, -0.5f, 0}), kRed);
+    EXPECT_FALSE(texture->HasLostPixels());
+
+    OpenWindow({200, 100});
+    EXPECT_TRUE(texture->HasLostPixels());
+}
+
 } // namespace
 } // namespace qv

@@ -73,10 +73,22 @@ void Device::BindTexture(Texture& texture) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.m_width, endRow - firstRow, layout.channels, layout.type,
                         &texture.m_bytes[std::size_t(firstRow) * texture.m_width * layout.bytes]);
     }
+    const bool pending = !texture.m_pending.empty();
+    if (pending) {
+        const PixelLayout layout = LayoutOf(texture.m_format);
+        for (const Texture::PendingPixels& patch : texture.m_pending)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, patch.area.x, patch.area.y, patch.area.width, patch.area.height,
+                            layout.channels, layout.type, patch.bytes.data());
+        texture.m_pending.clear();
+    }
+    if (texture.m_gpuOnly && !texture.m_pixelsLetGo) {
+        std::vector<std::uint8_t>().swap(texture.m_bytes);
+        texture.m_pixelsLetGo = true;
+    }
     const bool samplingChanged = std::exchange(texture.m_samplingChanged, false);
     if (samplingChanged)
         SetSampling(texture.m_filter, texture.m_wrap);
-    if ((samplingChanged || endRow > 0) && texture.m_filter == TextureFilter::Mipmapped)
+    if ((samplingChanged || endRow > 0 || pending) && texture.m_filter == TextureFilter::Mipmapped)
         glGenerateMipmap(GL_TEXTURE_2D);
 }
 
