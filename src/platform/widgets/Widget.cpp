@@ -1,18 +1,8 @@
 #include "platform/widgets/Widget.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace platform {
-namespace {
-
-/// What places a widget in its parent.
-auto Placement(const vec2& anchorMin, const vec2& anchorMax, const vec2& pivot, const vec2& offset, const vec2& beyond,
-               const vec2& placedAt) {
-    return std::tuple(anchorMin, anchorMax, pivot, offset, beyond, placedAt);
-}
-
-} // namespace
 
 /// Keeps the layout's marks in step with changes to the widgets' objects.
 class WidgetArrangement {
@@ -64,11 +54,14 @@ void Widget::SetSize(vec2 size) {
 }
 
 void Widget::FixLength(int axis, float length) {
-    const auto before = Placement(m_anchorMin, m_anchorMax, m_pivot, m_offset, m_beyondAnchors, m_placedAt);
-    m_anchorMin[axis] = m_anchorMax[axis] = glm::mix(m_anchorMin, m_anchorMax, m_pivot)[axis];
-    m_beyondAnchors[axis] = length;
-    if (Placement(m_anchorMin, m_anchorMax, m_pivot, m_offset, m_beyondAnchors, m_placedAt) != before)
-        Relayout();
+    vec2 min = m_anchorMin;
+    vec2 max = m_anchorMax;
+    vec2 beyond = m_beyondAnchors;
+    min[axis] = max[axis] = glm::mix(m_anchorMin, m_anchorMax, m_pivot)[axis];
+    beyond[axis] = length;
+    Change(m_anchorMin, min);
+    Change(m_anchorMax, max);
+    Change(m_beyondAnchors, beyond);
 }
 
 vec2 Widget::Offset() const {

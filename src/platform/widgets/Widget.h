@@ -173,14 +173,6 @@ public:
     /// Whether it paints over the whole screen, so that the widgets drawn before it cannot be seen.
     virtual bool HidesScreen(const WidgetContext&) const { return false; }
 
-protected:
-    /// Have the layout look at this widget again. A subclass that overrides them calls the base's too.
-    void WhenEnabled() override;
-    void WhenDisabled() override;
-    /// Has the layout look at this widget again: for a change of what Measure or Arrange reads.
-    void Relayout() const;
-
-public:
     template <class Visit>
     static void ForEachOn(const SceneObject& object, Visit visit) {
         const auto& components = object.Components();
@@ -215,6 +207,13 @@ public:
                 return static_cast<T*>(&part);
         return nullptr;
     }
+
+protected:
+    /// Have the layout look at this widget again. A subclass that overrides them calls the base's too.
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    /// Has the layout look at this widget again: for a change of what Measure or Arrange reads.
+    void Relayout() const;
 
 private:
     using PartSlot = Widget::PartSlot;
