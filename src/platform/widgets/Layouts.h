@@ -6,7 +6,8 @@
 
 namespace platform {
 
-/// Places the active child widgets, in order, in every layout phase while it is enabled.
+/// Places the active child widgets, in order, in the layout phase while it is enabled, once they or its settings have
+/// changed.
 class Layout : public WidgetPart {
 public:
     /// Has the running layouts whose settings, or whose children's flex or ignoresLayout, have been changed since

@@ -1,5 +1,7 @@
 #include "platform/widgets/Widget.h"
 
+#include "platform/widgets/Layouts.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -153,6 +155,11 @@ bool Widget::IsUnsettled(const SceneObject& object) {
 }
 
 void Widget::LayOut(SceneObject& object) {
+    Layout::NoticeChangedSettings();
+    LayOutTree(object);
+}
+
+void Widget::LayOutTree(SceneObject& object) {
     Widget* own = On(object);
     if (own)
         own->m_unsettled = false;
@@ -164,14 +171,14 @@ void Widget::LayOut(SceneObject& object) {
     }
     for (SceneObject* child : object.Children())
         if (child->IsActive() && IsUnsettled(*child))
-            LayOut(*child);
+            LayOutTree(*child);
     WidgetPart::ForEachOn(object, [](WidgetPart& part) { part.Arrange(); });
 
     // Arranging may have resized the children, or this widget and with it their anchors.
     for (SceneObject* child : object.Children()) {
         Widget* widget = child->IsActive() ? On(*child) : nullptr;
         if (widget && widget->Size() != widget->m_laidOutSize)
-            LayOut(*child);
+            LayOutTree(*child);
         else if (widget)
             widget->FollowAnchors();
     }

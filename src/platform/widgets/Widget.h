@@ -79,7 +79,7 @@ public:
     /// The same, but only if something that it depends on has changed since it was last laid out.
     static void LayOutIfChanged(SceneObject& object) {
         if (IsUnsettled(object))
-            LayOut(object);
+            LayOutTree(object);
     }
     /// Has the layout phase look at this widget, its parent and their ancestors again. The setters here and those of
     /// the parts call it; a part whose Measure or Arrange reads anything else calls it when that changes.
@@ -109,6 +109,7 @@ private:
     vec2 AnchorPoint() const;
     /// Whether laying out the object could change anything.
     static bool IsUnsettled(const SceneObject& object);
+    static void LayOutTree(SceneObject& object);
     /// Assigns `value` to `field`, and has the layout look again if that changes it.
     template <class T>
     void Change(T& field, const T& value) {
