@@ -12,6 +12,7 @@ namespace platform {
 namespace {
 
 RunLocal<Reusable<std::vector<Component*>>> s_affected;
+void (*s_rearranged)(SceneObject&) = nullptr;
 
 template <class Predicate>
 SceneObject* FindActive(const std::vector<SceneObject*>& objects, const Predicate& matches) {
@@ -64,8 +65,10 @@ void SceneObject::Destroy(float delay) {
     World& world = World::Instance();
     if (delay > 0)
         world.m_timedDestructions.push_back({this, Time::Precise() + delay});
-    else if (!std::exchange(m_doomed, true))
+    else if (!std::exchange(m_doomed, true)) {
         world.m_doomedObjects.emplace_back(this);
+        TellRearranged();
+    }
 }
 
 bool SceneObject::IsDoomed() const {
@@ -131,10 +134,12 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     const vec3 position = Position();
     const quat rotation = Rotation();
     const vec3 scale = WorldScale();
+    TellRearranged();
     std::erase(Siblings(), this);
     m_parent = parent;
     Siblings().push_back(this);
     MarkMoved();
+    TellRearranged();
     if (keep == Keep::World) {
         Place(position, rotation);
         SetLocalScale(parent ? Divided(scale, parent->WorldScale()) : scale);
@@ -150,6 +155,7 @@ void SceneObject::SetSiblingIndex(int index) {
     auto& siblings = Siblings();
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, int(siblings.size())), this);
+    TellRearranged();
 }
 
 bool SceneObject::IsInside(const SceneObject& ancestor) const {
@@ -176,8 +182,10 @@ SceneObject* SceneObject::FindTagged(std::string_view tag) {
 }
 
 void SceneObject::SetLocalPosition(vec3 position) {
-    if (std::exchange(m_localPosition, position) != position)
+    if (std::exchange(m_localPosition, position) != position) {
         MarkMoved();
+        TellRearranged();
+    }
 }
 
 void SceneObject::SetLocalRotation(quat rotation) {
@@ -186,8 +194,10 @@ void SceneObject::SetLocalRotation(quat rotation) {
 }
 
 void SceneObject::SetLocalScale(vec3 scale) {
-    if (std::exchange(m_localScale, scale) != scale)
+    if (std::exchange(m_localScale, scale) != scale) {
         MarkMoved();
+        TellRearranged();
+    }
 }
 
 quat SceneObject::Rotation() const {
@@ -230,6 +240,15 @@ void SceneObject::MarkMoved() {
     m_movedSignal.Raise();
     for (SceneObject* child : m_children)
         child->MarkMoved();
+}
+
+void SceneObject::SetRearrangementListener(void (*listener)(SceneObject&)) {
+    s_rearranged = listener;
+}
+
+void SceneObject::TellRearranged() {
+    if (m_reportsRearrangement && s_rearranged)
+        s_rearranged(*this);
 }
 
 void SceneObject::UpdateWorld() const {

@@ -120,6 +120,12 @@ public:
         WorldMatrix();
         return m_version;
     }
+    /// From now on `listener` hears when the local position or scale is set to another value, the object gets another
+    /// parent (before and after) or place among its siblings, or it is doomed. One listener serves every object that
+    /// reports: the widget layout, which lays out again only what has changed.
+    void ReportRearrangement() { m_reportsRearrangement = true; }
+    static void SetRearrangementListener(void (*listener)(SceneObject&));
+
     /// Raised when the world transform goes out of date, and then not again until it has been read. Listeners only
     /// take a note: the rest of the hierarchy has not heard yet.
     Signal<>& Moved() { return m_movedSignal; }
@@ -210,6 +216,7 @@ private:
     void SpreadActivity(std::vector<Component*>& affected);
     void MarkMoved();
     void UpdateWorld() const;
+    void TellRearranged();
 
     // What marking a moved subtree reads comes first, in one cache line: that walk visits many objects.
     SceneObject* m_parent = nullptr;
@@ -232,6 +239,7 @@ private:
     bool m_doomed = false;
     bool m_kept = false;
     bool m_static = false;
+    bool m_reportsRearrangement = false;
 };
 
 } // namespace platform

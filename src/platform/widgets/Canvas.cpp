@@ -4,6 +4,7 @@
 #include "platform/core/RunLocal.h"
 #include "platform/core/Screen.h"
 #include "platform/scene/Engine.h"
+#include "platform/widgets/Layouts.h"
 #include "platform/widgets/Pointers.h"
 #include "platform/widgets/WidgetBatch.h"
 
@@ -42,7 +43,15 @@ public:
 
 private:
     void LayOut() {
-        ForEachOutermost([](Canvas& canvas) { Widget::LayOut(canvas.Object()); });
+        // Another size of the screen changes every outermost canvas.
+        if (const ivec2 screen = Screen::Size(); screen != m_screen) {
+            m_screen = screen;
+            for (const Handle<Canvas>& canvas : running)
+                if (canvas)
+                    canvas->Area().Relayout();
+        }
+        Layout::NoticeChangedSettings();
+        ForEachOutermost([](const Canvas& canvas) { Widget::LayOutIfChanged(canvas.Object()); });
     }
 
     void Draw() {
@@ -72,6 +81,7 @@ private:
     }
 
     std::optional<WidgetBatch> m_batch;
+    ivec2 m_screen{0};
     Reusable<std::vector<Canvas*>> m_orders;
 };
 
@@ -124,12 +134,14 @@ void Canvas::Measure() {
 }
 
 void Canvas::WhenEnabled() {
+    WidgetPart::WhenEnabled();
     s_canvases->running.emplace_back(this);
     Pointers::Start();
     Widget::LayOut(Object());
 }
 
 void Canvas::WhenDisabled() {
+    WidgetPart::WhenDisabled();
     std::erase(s_canvases->running, this);
 }
 

@@ -52,6 +52,7 @@ void Control::OnPointerExit(const PointerEvent&) {
 }
 
 void Control::WhenDisabled() {
+    WidgetPart::WhenDisabled();
     m_pointersDown = m_pointersOver = 0;
     RefreshState();
 }
@@ -89,6 +90,7 @@ void Toggle::SetOn(bool on) {
     if (on == std::exchange(m_on, on))
         return;
     Measure();
+    Relayout();
     onChanged.Raise(on);
 }
 
@@ -102,6 +104,13 @@ void Toggle::Measure() {
         onMark->SetActive(m_on);
     if (offMark)
         offMark->SetActive(!m_on);
+}
+
+void RangeControl::SetValueSilently(float value) {
+    if (const float held = Clamp01(value); held != m_value) {
+        m_value = held;
+        Relayout();
+    }
 }
 
 void RangeControl::SetValue(float value) {
@@ -137,7 +146,10 @@ void Slider::Measure() {
 }
 
 void Scrollbar::SetShownShare(float share) {
-    m_knobShare = std::clamp(share, kShortestKnobShare, 1.0f);
+    if (const float shown = std::clamp(share, kShortestKnobShare, 1.0f); shown != m_knobShare) {
+        m_knobShare = shown;
+        Relayout();
+    }
 }
 
 void Scrollbar::Measure() {

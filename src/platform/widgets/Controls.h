@@ -79,7 +79,7 @@ public:
     float Value() const { return m_value; }
     /// Held to 0..1. Raises `onChanged` if it changes.
     void SetValue(float value);
-    void SetValueSilently(float value) { m_value = Clamp01(value); }
+    void SetValueSilently(float value);
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

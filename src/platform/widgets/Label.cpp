@@ -37,6 +37,27 @@ void Label::Assign(std::string_view text, bool isMarkup) {
     m_text = text;
     m_isMarkup = isMarkup;
     m_lines.reset();
+    RelayoutIfGrowing();
+}
+
+void Label::RelayoutIfGrowing() const {
+    if (m_style.fit == Fit::GrowHeight || m_style.fit == Fit::GrowWidth)
+        Relayout();
+}
+
+void Label::SetFontSize(int size) {
+    if (std::exchange(m_style.size, size) != size)
+        RelayoutIfGrowing();
+}
+
+void Label::SetWeight(FontWeight weight) {
+    if (std::exchange(m_style.weight, weight) != weight)
+        RelayoutIfGrowing();
+}
+
+void Label::SetWraps(bool wraps) {
+    if (std::exchange(m_style.wraps, wraps) != wraps)
+        RelayoutIfGrowing();
 }
 
 std::string Label::PlainText() const {
@@ -44,6 +65,8 @@ std::string Label::PlainText() const {
 }
 
 void Label::SetFit(Fit fit, int smallestSize) {
+    if (fit != m_style.fit)
+        Relayout();
     m_style.fit = fit;
     m_style.smallestSize = smallestSize;
 }

@@ -28,9 +28,9 @@ public:
     std::string PlainText() const;
 
     int FontSize() const { return m_style.size; }
-    void SetFontSize(int size) { m_style.size = size; }
-    void SetWeight(FontWeight weight) { m_style.weight = weight; }
-    void SetWraps(bool wraps) { m_style.wraps = wraps; }
+    void SetFontSize(int size);
+    void SetWeight(FontWeight weight);
+    void SetWraps(bool wraps);
     void SetFit(Fit fit, int smallestSize = 12);
 
     /// The lines as they are shown in the present rectangle.
@@ -58,6 +58,8 @@ private:
     };
 
     void Assign(std::string_view text, bool isMarkup);
+    /// The layout reads the lines only of a label that grows.
+    void RelayoutIfGrowing() const;
     vec2 Room() const;
     void DrawLines(WidgetBatch& batch, bool asShadow) const;
 

@@ -1,15 +1,79 @@
 #include "platform/widgets/Layouts.h"
 
+#include "platform/core/RunLocal.h"
+
 #include <algorithm>
 
 namespace platform {
+namespace {
+
+RunLocal<std::vector<Handle<Layout>>> s_running;
+
+} // namespace
+
+void Layout::NoticeChangedSettings() {
+    for (const Handle<Layout>& layout : *s_running)
+        if (layout && layout->HasChanged())
+            layout->Relayout();
+}
+
+void Layout::WhenEnabled() {
+    WidgetPart::WhenEnabled();
+    s_running->emplace_back(this);
+}
+
+void Layout::WhenDisabled() {
+    WidgetPart::WhenDisabled();
+    std::erase(*s_running, this);
+}
+
+void Layout::Describe(Settings& settings) const {
+    settings = {padding.left, padding.top, padding.right, padding.bottom, alignment.x, alignment.y, float(fitsContent)};
+}
+
+void StackLayout::Describe(Settings& settings) const {
+    Layout::Describe(settings);
+    settings[7] = float(horizontal);
+    settings[8] = spacing;
+    settings[9] = float(stretchesAcross);
+}
+
+void GridLayout::Describe(Settings& settings) const {
+    Layout::Describe(settings);
+    settings[7] = cellSize.x;
+    settings[8] = cellSize.y;
+    settings[9] = spacing.x;
+    settings[10] = spacing.y;
+    settings[11] = float(columns);
+}
+
+bool Layout::HasChanged() const {
+    Settings settings;
+    Describe(settings);
+    if (settings != m_arrangedWith)
+        return true;
+    // Children that come, go or switch are noticed without this, but not a change to their fields.
+    std::size_t seen = 0;
+    for (const SceneObject* child : Object().Children())
+        if (const Widget* widget = child->IsActive() ? Widget::On(*child) : nullptr) {
+            if (seen == m_childrenSeen.size() ||
+                m_childrenSeen[seen] != ChildSeen{widget->Life(), widget->flex, widget->ignoresLayout})
+                return true;
+            ++seen;
+        }
+    return seen != m_childrenSeen.size();
+}
 
 const std::vector<Widget*>& Layout::Items() const {
+    Describe(m_arrangedWith);
     m_items.clear();
+    m_childrenSeen.clear();
     for (const SceneObject* child : Object().Children())
-        if (auto* widget = child->IsActive() ? Widget::On(*child) : nullptr;
-            widget && !child->IsDoomed() && !widget->ignoresLayout)
-            m_items.push_back(widget);
+        if (auto* widget = child->IsActive() ? Widget::On(*child) : nullptr) {
+            m_childrenSeen.push_back({widget->Life(), widget->flex, widget->ignoresLayout});
+            if (!child->IsDoomed() && !widget->ignoresLayout)
+                m_items.push_back(widget);
+        }
     return m_items;
 }
 

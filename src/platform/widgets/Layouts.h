@@ -2,11 +2,18 @@
 
 #include "platform/widgets/Widget.h"
 
+#include <array>
+
 namespace platform {
 
-/// Places the active child widgets, in order, in every layout phase while it is enabled.
+/// Places the active child widgets, in order, in the layout phase while it is enabled, once they or its settings have
+/// changed.
 class Layout : public WidgetPart {
 public:
+    /// Has the running layouts whose settings, or whose children's flex or ignoresLayout, have been changed since
+    /// they last arranged them laid out again. The fields are open to writing, so they are compared once a frame.
+    static void NoticeChangedSettings();
+
     void Measure() override { Arrange(); }
 
     Insets padding;
@@ -16,19 +23,39 @@ public:
     bool fitsContent = false;
 
 protected:
-    /// The children it places; good until the next call.
+    using Settings = std::array<float, 12>;
+
+    /// The children it places, as they are now; good until the next call.
     const std::vector<Widget*>& Items() const;
     /// The top left corner, from this widget's, of a block of that size.
     vec2 CornerFor(vec2 blockSize) const;
+    /// Writes what Arrange reads of the layout's own fields.
+    virtual void Describe(Settings& settings) const;
+
+    void WhenEnabled() override;
+    void WhenDisabled() override;
 
 private:
+    bool HasChanged() const;
+
     mutable std::vector<Widget*> m_items;
+    /// What the settings and the children were when Items was last called.
+    mutable Settings m_arrangedWith{};
+    struct ChildSeen {
+        Lifetime child;
+        float flex;
+        bool ignoresLayout;
+
+        bool operator==(const ChildSeen&) const = default;
+    };
+    mutable std::vector<ChildSeen> m_childrenSeen;
 };
 
 /// A row from the left or a column from the top. Children keep their length unless they have `flex`.
 class StackLayout : public Layout {
 public:
     void Arrange() override;
+    void Describe(Settings& settings) const override;
 
     bool horizontal = false;
     float spacing = 0;
@@ -40,6 +67,7 @@ public:
 class GridLayout : public Layout {
 public:
     void Arrange() override;
+    void Describe(Settings& settings) const override;
 
     vec2 cellSize{100};
     vec2 spacing{0};

@@ -112,6 +112,7 @@ void ScrollView::Arrange() {
 }
 
 void ScrollView::WhenDisabled() {
+    WidgetPart::WhenDisabled();
     m_dragPointer.reset();
     m_velocity = 0;
 }

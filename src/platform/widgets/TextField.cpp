@@ -30,6 +30,7 @@ void TextField::Replace(size_t from, size_t count, std::string_view typed) {
     added.resize(std::min(added.size(), characterLimit - std::min(characterLimit, m_text.size())));
     m_text.insert(from, added);
     m_caret = from + added.size();
+    Relayout();
     if (label)
         label->SetText(text::Encode(concealed ? std::u32string(m_text.size(), kConcealingDot) : m_text));
     if (m_text != before)
@@ -43,6 +44,7 @@ void TextField::Focus() {
         other->DropFocus();
     m_focused = true;
     m_blinkStart = Time::Now();
+    Relayout();
     Input::SetTypist({this, &TextField::OnTyped});
     Pointers::Pressing().Add(this, [this](SceneObject* hit) {
         if (!hit || !hit->IsInside(Object()))
@@ -53,6 +55,7 @@ void TextField::Focus() {
 void TextField::DropFocus() {
     if (!std::exchange(m_focused, false))
         return;
+    Relayout();
     Input::SetTypist(nullptr);
     Pointers::Pressing().Remove(this);
 }
@@ -71,6 +74,7 @@ void TextField::OnPointerDown(const PointerEvent& event) {
     m_caret = 0;
     while (m_caret < m_text.size() && (CaretX(m_caret) + CaretX(m_caret + 1)) / 2 < x)
         ++m_caret;
+    Relayout();
 }
 
 void TextField::OnTyped(const InputEvent& event) {
@@ -82,6 +86,7 @@ void TextField::OnTyped(const InputEvent& event) {
 }
 
 void TextField::OnKey(Key key) {
+    Relayout();
     const size_t previous = m_caret > 0 ? m_caret - 1 : 0;
     switch (key) {
     case Key::Left: m_caret = previous; break;
@@ -108,6 +113,9 @@ float TextField::CaretX(size_t index) const {
 }
 
 void TextField::Measure() {
+    // The caret blinks, and the field gives up the keyboard once it no longer accepts input.
+    if (m_focused)
+        Relayout();
     if (m_focused && !AcceptsInput())
         DropFocus();
     if (placeholder)

@@ -74,7 +74,16 @@ public:
     /// Moves the object to where the anchors put it in the parent as it is now.
     void FollowAnchors() { SetOffset(Offset()); }
     /// Brings `object` and all that is active below it into place now, rather than in this frame's layout phase.
+    /// What has not changed since it was last laid out is left as it is.
     static void LayOut(SceneObject& object);
+    /// The same, but only if something that it depends on has changed since it was last laid out.
+    static void LayOutIfChanged(SceneObject& object) {
+        if (IsUnsettled(object))
+            LayOutTree(object);
+    }
+    /// Has the layout phase look at this widget, its parent and their ancestors again. The setters here and those of
+    /// the parts call it; a part whose Measure or Arrange reads anything else calls it when that changes.
+    void Relayout();
 
     /// In a row or column, its share of the room that the others leave; 0 keeps its own length.
     float flex = 0;
@@ -82,10 +91,12 @@ public:
     bool ignoresLayout = false;
 
 protected:
-    void WhenEnabled() override { FollowAnchors(); }
+    void WhenEnabled() override;
+    void WhenDisabled() override { Relayout(); }
 
 private:
     friend class WidgetPart;
+    friend class WidgetArrangement;
 
     /// The parts among the object's components, in their order, found again only when the components change.
     struct PartSlot {
@@ -96,6 +107,17 @@ private:
 
     Rect ParentRect() const;
     vec2 AnchorPoint() const;
+    /// Whether laying out the object could change anything.
+    static bool IsUnsettled(const SceneObject& object);
+    static void LayOutTree(SceneObject& object);
+    /// Assigns `value` to `field`, and has the layout look again if that changes it.
+    template <class T>
+    void Change(T& field, const T& value) {
+        if (field != value) {
+            field = value;
+            Relayout();
+        }
+    }
 
     vec2 m_anchorMin{0.5f};
     vec2 m_anchorMax{0.5f};
@@ -105,6 +127,11 @@ private:
     /// The local position last written; any other means that someone has moved the object.
     vec2 m_placedAt{0};
     vec2 m_laidOutSize{0};
+    /// The parent's rectangle when this was last laid out.
+    Rect m_laidOutIn;
+    /// Set by every change that the layout reads, and cleared as the layout starts on it, so that what the layout
+    /// itself changes is looked at once more in the next frame.
+    bool m_unsettled = true;
     mutable Handle<Widget> m_parent;
     /// The components as they were when the parts were last looked for.
     mutable std::vector<Lifetime> m_componentLives;
@@ -181,6 +208,13 @@ public:
                 return static_cast<T*>(&part);
         return nullptr;
     }
+
+protected:
+    /// Have the layout look at this widget again. A subclass that overrides them calls the base's too.
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    /// Has the layout look at this widget again: for a change of what Measure or Arrange reads.
+    void Relayout() const;
 
 private:
     using PartSlot = Widget::PartSlot;

@@ -78,7 +78,8 @@ void ActivePickUpView::EachFrame() {
         if (offered < m_slots.size() && weapon && weapon->Item())
             m_slots[offered++]->Offer(*weapon);
     for (; offered < m_slots.size(); ++offered)
-        m_slots[offered]->Object().SetActive(false);
+        if (SceneObject& slot = m_slots[offered]->Object(); slot.IsActive())
+            slot.SetActive(false);
 }
 
 } // namespace qv::UI

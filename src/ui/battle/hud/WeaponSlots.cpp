@@ -35,7 +35,7 @@ bool IsSpent(const WeaponController& weapon) {
 }
 
 void ShowIfPresent(const Handle<SceneObject>& object, bool shown) {
-    if (object)
+    if (object && object->IsActive() != shown)
         object->SetActive(shown);
 }
 
@@ -75,6 +75,7 @@ void LocalPlayerWeaponSlot::SetUp(const WeaponController& weapon) {
 }
 
 void LocalPlayerWeaponSlot::ShowUsable(WeaponController& weapon) {
+    m_showsEmpty = false;
     if (weapon.InstanceId() != m_currInstanceId)
         SetUp(weapon);
     m_canvasGroup->SetAlpha(weapon.IsCanFire() && m_isEnable ? 1 : kUnusableAlpha);
@@ -84,6 +85,8 @@ void LocalPlayerWeaponSlot::ShowUsable(WeaponController& weapon) {
 }
 
 void LocalPlayerWeaponSlot::ShowEmpty() {
+    if (std::exchange(m_showsEmpty, true))
+        return;
     m_currInstanceId = kNoWeapon;
     m_canvasGroup->SetAlpha(kUnusableAlpha);
     m_canvasGroup->SetInteractable(false);

@@ -43,6 +43,8 @@ private:
     int m_oldBulletsCount = kNotShown;
     int m_oldStorageBulletsCount = kNotShown;
     int m_currInstanceId = kNoWeapon;
+    /// The empty look stays until a weapon comes.
+    bool m_showsEmpty = false;
 };
 
 /// Shows the icon of the weapon in hand.

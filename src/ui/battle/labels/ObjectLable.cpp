@@ -28,7 +28,8 @@ void ObjectLable::LateFrame() {
 
     if (const Camera* camera = player->Camera3d() ? player->Camera3d()->Camera() : nullptr) {
         const vec3 point = camera->WorldToScreenPoint(m_anchore->Position());
-        m_content->SetActive(point.z > 0);
+        if (m_content->IsActive() != (point.z > 0))
+            m_content->SetActive(point.z > 0);
         if (point.z > 0)
             Object().SetPosition(point);
     }
