@@ -62,6 +62,10 @@ Reusable<std::unique_ptr<ScenePass::Storage>>& ScenePass::Spare() {
 void ScenePass::SetReplacement(MaterialPtr material, std::string_view tag) {
     m_replacement = std::move(material);
     m_tag = m_replacement ? tag : std::string_view();
+    m_tagName = m_tag;
+    m_optOut = m_tag == kShadowCasterTag     ? &Renderer::castsShadows
+               : m_tag == kShadowReceiverTag ? &Renderer::receivesShadows
+                                             : nullptr;
 }
 
 bool ScenePass::Draws(const Renderer& renderer) {
@@ -73,10 +77,9 @@ bool ScenePass::TakesPart(const Renderer& renderer) const {
         return false;
     if (m_tag.empty())
         return true;
-    if ((m_tag == kShadowCasterTag && !renderer.castsShadows) ||
-        (m_tag == kShadowReceiverTag && !renderer.receivesShadows))
+    if (m_optOut && !(renderer.*m_optOut))
         return false;
-    return renderer.m_materials.front()->GetShader()->HasTag(m_tag);
+    return renderer.m_materials.front()->GetShader()->HasTag(m_tagName);
 }
 
 float ScenePass::DistanceTo(const Bounds& bounds) const {
@@ -158,8 +161,11 @@ void ScenePass::AddVisible(std::span<Renderer* const> renderers, LayerMask layer
     for (Renderer* renderer : renderers) {
         if (!(layers & LayerBit(renderer->Object().Layer())))
             continue;
+        // The cheap test first: a replacement pass leaves out most renderers by their material.
+        if (!TakesPart(*renderer))
+            continue;
         const Bounds bounds = renderer->WorldBounds();
-        if (!frustum.Touches(bounds) || !TakesPart(*renderer) || !CanShade(bounds))
+        if (!frustum.Touches(bounds) || !CanShade(bounds))
             continue;
         m_distance = DistanceTo(bounds);
         if (measures)

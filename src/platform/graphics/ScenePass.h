@@ -94,6 +94,9 @@ private:
     Color m_sunColor;
     MaterialPtr m_replacement;
     std::string_view m_tag;
+    ShaderName m_tagName;
+    /// The renderer's switch that opts it out of this replacement, if the tag has one.
+    bool Renderer::* m_optOut = nullptr;
     /// Of the renderer being gathered.
     float m_distance = 0;
     std::optional<Shade> m_shade;
