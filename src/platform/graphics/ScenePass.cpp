@@ -216,10 +216,16 @@ void ScenePass::Draw(bool withSky, std::span<Projector* const> projectors) {
     if (!device)
         return;
     PublishView(device->Viewport());
-    // Not a stable sort, which would take memory for each pass.
-    std::ranges::sort(m_items, {}, [](const Item& item) {
-        return std::tuple(item.IsBlended(), item.material->order, item.IsBlended() ? -item.distance : item.distance,
-                          item.index);
+    // Changing the shader costs the driver far more than a draw, so opaque things are grouped by what chooses it and
+    // go from near to far within a group; depth testing makes their order invisible. Blended things go from far to
+    // near. Not a stable sort, which would take memory for each pass.
+    const std::uint32_t replacement = m_replacement ? m_replacement->GetShader()->Serial() : 0;
+    std::ranges::sort(m_items, {}, [replacement](const Item& item) {
+        if (item.IsBlended())
+            return std::tuple(true, item.material->order, 0U, false, false, false, -item.distance, item.index);
+        return std::tuple(false, item.material->order, replacement ? replacement : item.material->GetShader()->Serial(),
+                          !item.pose.empty(), item.mesh && item.renderer->receivesShadows,
+                          item.material->state.cullBackFaces, item.distance, item.index);
     });
     if (m_replacement) {
         DrawItems(*device, m_items, m_replacement.get());
@@ -255,16 +261,18 @@ void ScenePass::PublishView(const PixelRect& viewport) {
 }
 
 void ScenePass::DrawItems(gl::Device& device, std::span<const Item> items, const Material* instead) {
-    std::optional<std::tuple<const Material*, bool, bool>> inUse;
+    std::optional<std::tuple<const Material*, bool, bool, bool>> inUse;
     bool usable = false;
     for (const Item& item : items) {
         const bool jointed = !item.pose.empty();
         const bool receives = item.mesh && item.renderer->receivesShadows;
-        if (const std::tuple wanted(item.material, jointed, receives); inUse != wanted) {
+        // A replacement's values do not depend on the material it stands in for, only its culling does.
+        const Material* chosen = instead ? instead : item.material;
+        if (const std::tuple wanted(chosen, item.material->state.cullBackFaces, jointed, receives); inUse != wanted) {
             inUse = wanted;
             m_values.SetKeyword("JOINTS", jointed);
             m_values.SetKeyword("RECEIVE_SHADOWS", receives);
-            const Material& material = instead ? *instead : *item.material;
+            const Material& material = *chosen;
             RenderState state = material.state;
             state.cullBackFaces = item.material->state.cullBackFaces;
             usable = device.Use(material, state, m_values);
