@@ -62,6 +62,10 @@ Reusable<std::unique_ptr<ScenePass::Storage>>& ScenePass::Spare() {
 void ScenePass::SetReplacement(MaterialPtr material, std::string_view tag) {
     m_replacement = std::move(material);
     m_tag = m_replacement ? tag : std::string_view();
+    m_tagName = m_tag;
+    m_optOut = m_tag == kShadowCasterTag     ? &Renderer::castsShadows
+               : m_tag == kShadowReceiverTag ? &Renderer::receivesShadows
+                                             : nullptr;
 }
 
 bool ScenePass::Draws(const Renderer& renderer) {
@@ -73,10 +77,9 @@ bool ScenePass::TakesPart(const Renderer& renderer) const {
         return false;
     if (m_tag.empty())
         return true;
-    if ((m_tag == kShadowCasterTag && !renderer.castsShadows) ||
-        (m_tag == kShadowReceiverTag && !renderer.receivesShadows))
+    if (m_optOut && !(renderer.*m_optOut))
         return false;
-    return renderer.m_materials.front()->GetShader()->HasTag(m_tag);
+    return renderer.m_materials.front()->GetShader()->HasTag(m_tagName);
 }
 
 float ScenePass::DistanceTo(const Bounds& bounds) const {
@@ -158,8 +161,11 @@ void ScenePass::AddVisible(std::span<Renderer* const> renderers, LayerMask layer
     for (Renderer* renderer : renderers) {
         if (!(layers & LayerBit(renderer->Object().Layer())))
             continue;
+        // The cheap test first: a replacement pass leaves out most renderers by their material.
+        if (!TakesPart(*renderer))
+            continue;
         const Bounds bounds = renderer->WorldBounds();
-        if (!frustum.Touches(bounds) || !TakesPart(*renderer) || !CanShade(bounds))
+        if (!frustum.Touches(bounds) || !CanShade(bounds))
             continue;
         m_distance = DistanceTo(bounds);
         if (measures)
@@ -210,10 +216,16 @@ void ScenePass::Draw(bool withSky, std::span<Projector* const> projectors) {
     if (!device)
         return;
     PublishView(device->Viewport());
-    // Not a stable sort, which would take memory for each pass.
-    std::ranges::sort(m_items, {}, [](const Item& item) {
-        return std::tuple(item.IsBlended(), item.material->order, item.IsBlended() ? -item.distance : item.distance,
-                          item.index);
+    // Changing the shader costs the driver far more than a draw, so opaque things are grouped by what chooses it and
+    // go from near to far within a group; depth testing makes their order invisible. Blended things go from far to
+    // near. Not a stable sort, which would take memory for each pass.
+    const std::uint32_t replacement = m_replacement ? m_replacement->GetShader()->Serial() : 0;
+    std::ranges::sort(m_items, {}, [replacement](const Item& item) {
+        if (item.IsBlended())
+            return std::tuple(true, item.material->order, 0U, false, false, false, -item.distance, item.index);
+        return std::tuple(false, item.material->order, replacement ? replacement : item.material->GetShader()->Serial(),
+                          !item.pose.empty(), item.mesh && item.renderer->receivesShadows,
+                          item.material->state.cullBackFaces, item.distance, item.index);
     });
     if (m_replacement) {
         DrawItems(*device, m_items, m_replacement.get());
@@ -249,16 +261,18 @@ void ScenePass::PublishView(const PixelRect& viewport) {
 }
 
 void ScenePass::DrawItems(gl::Device& device, std::span<const Item> items, const Material* instead) {
-    std::optional<std::tuple<const Material*, bool, bool>> inUse;
+    std::optional<std::tuple<const Material*, bool, bool, bool>> inUse;
     bool usable = false;
     for (const Item& item : items) {
         const bool jointed = !item.pose.empty();
         const bool receives = item.mesh && item.renderer->receivesShadows;
-        if (const std::tuple wanted(item.material, jointed, receives); inUse != wanted) {
+        // A replacement's values do not depend on the material it stands in for, only its culling does.
+        const Material* chosen = instead ? instead : item.material;
+        if (const std::tuple wanted(chosen, item.material->state.cullBackFaces, jointed, receives); inUse != wanted) {
             inUse = wanted;
             m_values.SetKeyword("JOINTS", jointed);
             m_values.SetKeyword("RECEIVE_SHADOWS", receives);
-            const Material& material = instead ? *instead : *item.material;
+            const Material& material = *chosen;
             RenderState state = material.state;
             state.cullBackFaces = item.material->state.cullBackFaces;
             usable = device.Use(material, state, m_values);

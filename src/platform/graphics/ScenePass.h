@@ -28,7 +28,8 @@ public:
     void AddVisible(std::span<Renderer* const> renderers, LayerMask layers);
     /// Gathers it wherever it is, in full detail.
     void AddNearForm(Renderer& renderer);
-    /// Opaque things from near to far, the sky, the projectors, then blended things from far to near.
+    /// Opaque things by shader and from near to far within one, the sky, the projectors, then blended things from far
+    /// to near.
     void Draw(bool withSky, std::span<Projector* const> projectors);
 
     /// Whether a plain pass would draw it at all, whatever the view.
@@ -94,6 +95,9 @@ private:
     Color m_sunColor;
     MaterialPtr m_replacement;
     std::string_view m_tag;
+    ShaderName m_tagName;
+    /// The renderer's switch that opts it out of this replacement, if the tag has one.
+    bool Renderer::* m_optOut = nullptr;
     /// Of the renderer being gathered.
     float m_distance = 0;
     std::optional<Shade> m_shade;

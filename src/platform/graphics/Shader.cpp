@@ -41,8 +41,10 @@ ShaderPtr Shader::Find(std::string_view name) {
 }
 
 ShaderPtr Shader::FromSource(std::string name, std::string_view source) {
+    static std::uint32_t s_made = 0;
     auto shader = std::make_shared<Shader>();
     shader->m_name = std::move(name);
+    shader->m_serial = ++s_made;
     shader->Read(source, 0);
     if (shader->m_switches.size() > kMaxSwitches)
         throw Failure("The shader " + shader->m_name + " has too many keywords");

@@ -47,6 +47,8 @@ public:
     static ShaderPtr FromSource(std::string name, std::string_view source);
 
     const std::string& Name() const { return m_name; }
+    /// Counts the shaders in the order they were made, which is the same in every run.
+    std::uint32_t Serial() const { return m_serial; }
     const std::string& Source() const { return m_source; }
     const RenderState& State() const { return m_state; }
     const Properties& Defaults() const { return m_defaults; }
@@ -60,6 +62,7 @@ private:
     void ReadPragma(std::istream& words);
 
     std::string m_name;
+    std::uint32_t m_serial = 0;
     std::string m_source;
     RenderState m_state;
     Properties m_defaults;

@@ -43,6 +43,17 @@ void Upload(std::span<const V> vertices, std::span<const std::uint32_t> indices,
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), usage);
 }
 
+/// Writes over the start of a bound buffer, which grows only when the data does not fit: giving a buffer a new size
+/// makes the driver allocate it afresh.
+void Overwrite(GLenum target, std::size_t& room, const void* data, std::size_t bytes) {
+    if (bytes > room) {
+        room = std::max(bytes, room * 2);
+        glBufferData(target, GLsizeiptr(room), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes > 0)
+        glBufferSubData(target, 0, GLsizeiptr(bytes), data);
+}
+
 void SetScissor(const PixelRect& area) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(area.x, area.y, std::max(area.width, 0), std::max(area.height, 0));
@@ -207,22 +218,28 @@ void Device::DrawMesh(Mesh& mesh, const mat4& model, std::span<const mat4> pose)
 void Device::DrawBatch(const MeshData& batch) {
     if (batch.indices.empty())
         return;
-    if (BindBuffers(m_batchBuffers))
+    if (BindBuffers(m_batchBuffers.mesh))
         DescribeVertex();
-    Upload<Vertex>(batch.vertices, batch.indices, GL_STREAM_DRAW);
+    Stream(m_batchBuffers, std::span<const Vertex>(batch.vertices), batch.indices);
     SetModel(mat4(1));
     DrawTriangles(batch.indices.size());
 }
 
 void Device::DrawScreen(std::span<const ScreenVertex> vertices, std::span<const std::uint32_t> indices,
                         const std::optional<PixelRect>& scissor) {
-    if (BindBuffers(m_screenBuffers))
+    if (BindBuffers(m_screenBuffers.mesh))
         DescribeScreenVertex();
-    Upload(vertices, indices, GL_STREAM_DRAW);
+    Stream(m_screenBuffers, vertices, indices);
     if (scissor)
         SetScissor(*scissor);
     DrawTriangles(indices.size());
     glDisable(GL_SCISSOR_TEST);
+}
+
+template <class V>
+void Device::Stream(StreamBuffers& buffers, std::span<const V> vertices, std::span<const std::uint32_t> indices) {
+    Overwrite(GL_ARRAY_BUFFER, buffers.vertexRoom, vertices.data(), vertices.size_bytes());
+    Overwrite(GL_ELEMENT_ARRAY_BUFFER, buffers.indexRoom, indices.data(), indices.size_bytes());
 }
 
 void Device::DrawFullScreen() {

@@ -61,8 +61,18 @@ private:
     const Program* m_program = nullptr;
     std::optional<RenderState> m_state;
     PixelRect m_viewport;
-    Mesh m_batchBuffers;
-    Mesh m_screenBuffers;
+    /// Buffers refilled for each draw, with the bytes they have room for.
+    struct StreamBuffers {
+        Mesh mesh;
+        std::size_t vertexRoom = 0;
+        std::size_t indexRoom = 0;
+    };
+
+    template <class V>
+    static void Stream(StreamBuffers& buffers, std::span<const V> vertices, std::span<const std::uint32_t> indices);
+
+    StreamBuffers m_batchBuffers;
+    StreamBuffers m_screenBuffers;
     Mesh m_fullScreenTriangle;
     FrameStats m_stats;
     bool m_drawsHalfFloats = false;
