@@ -26,6 +26,8 @@ struct Emitters {
 
 RunLocal<Emitters> s_emitters;
 
+constexpr std::size_t kCacheLine = 64;
+
 float Draw(ParticleRange range) {
     return Random::Shared().Range(range.min, range.max);
 }
@@ -163,8 +165,15 @@ void ParticleEmitter::AdvanceAll() {
             emitters.list[i]->m_listIndex = i;
     }
     const float seconds = Time::Delta();
-    for (std::size_t i = 0, count = emitters.list.size(); i < count; ++i) {
-        ParticleEmitter* emitter = emitters.list[i];
+    // Each emitter is a few cache lines and its particles lie elsewhere: fetched two and one ahead, they have
+    // arrived by the time they are read.
+    const std::span<ParticleEmitter* const> list = emitters.list;
+    for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+        if (i + 2 < count && list[i + 2])
+            list[i + 2]->FetchEmitter();
+        if (i + 1 < count && list[i + 1])
+            list[i + 1]->FetchParticles();
+        ParticleEmitter* emitter = list[i];
         if (!emitter)
             continue;
         Guarded([&] { emitter->Advance(seconds); });
@@ -176,16 +185,28 @@ void ParticleEmitter::AdvanceAll() {
     }
 }
 
+void ParticleEmitter::FetchEmitter() const {
+    const auto* bytes = reinterpret_cast<const char*>(this);
+    for (std::size_t offset = 0; offset < sizeof(*this); offset += kCacheLine)
+        __builtin_prefetch(bytes + offset);
+}
+
+void ParticleEmitter::FetchParticles() const {
+    const auto* bytes = reinterpret_cast<const char*>(m_particles.data());
+    const std::size_t size = std::min(m_particles.size() * sizeof(Particle), 32 * kCacheLine);
+    for (std::size_t offset = 0; offset < size; offset += kCacheLine)
+        __builtin_prefetch(bytes + offset);
+}
+
 void ParticleEmitter::ChooseMaterial() {
     const auto key =
         static_cast<std::uint8_t>(1 | (settings.mesh ? 2 : 0) | (settings.unlit ? 4 : 0) | (settings.additive ? 8 : 0));
-    if (key == m_materialKey && !Materials().empty() && Materials().front().get() == m_chosenMaterial)
+    if (key == m_materialKey)
         return;
     const MaterialPtr& material = ParticleMaterial(settings);
     if (Materials().empty() || Materials().front() != material)
         SetMaterial(material);
     m_materialKey = key;
-    m_chosenMaterial = material.get();
 }
 
 void ParticleEmitter::MoveParticles(float seconds, vec3 drift) {
@@ -193,6 +214,8 @@ void ParticleEmitter::MoveParticles(float seconds, vec3 drift) {
     const vec3 pull = down * (settings.gravity * seconds);
     const float speedKept = std::exp(-settings.drag * seconds);
     const vec3 turn = settings.mesh ? vec3(0.7f, 0.4f, 1) : vec3(0, 0, 1);
+    // A copy of its own stays in registers: the particles' stores cannot change it.
+    const vec3 carried = drift;
     // The newborn are drawn once where they were born before they age; the dead of both go.
     Particle* const first = m_particles.data();
     Particle* const born = first + (m_particles.size() - std::exchange(m_newborn, 0));
@@ -201,7 +224,7 @@ void ParticleEmitter::MoveParticles(float seconds, vec3 drift) {
     for (Particle* particle = first; particle != born; ++particle) {
         particle->remaining -= seconds;
         particle->velocity = particle->velocity * speedKept + pull;
-        particle->position += (particle->velocity + drift) * seconds;
+        particle->position += (particle->velocity + carried) * seconds;
         particle->rotation += turn * (particle->spin * seconds);
         if (particle->remaining > 0) {
             if (kept != particle)

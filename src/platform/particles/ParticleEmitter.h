@@ -150,6 +150,7 @@ public:
 protected:
     void WhenEnabled() override;
     void WhenDisabled() override;
+    void WhenMaterialsChanged() override { m_materialKey = 0; }
 
 private:
     /// What every particle born in one frame shares: the emitter's place, the scale it gives and the turn a mesh
@@ -177,6 +178,9 @@ private:
     float Reach() const;
     /// Puts it among the emitters that advance, once it is enabled and has something to do.
     void ListIfPlaying();
+    /// Asks the memory for what the next advance reads first: the emitter, and then its particles.
+    void FetchEmitter() const;
+    void FetchParticles() const;
 
     std::vector<Particle> m_particles;
     /// How many at the end of the list Emit has added since the last advance: each is drawn once before it ages.
@@ -202,9 +206,8 @@ private:
     mutable bool m_extentKnown = false;
     /// Whether the bounds were asked for since the particles last moved.
     mutable bool m_boundsAsked = false;
-    /// The settings that chose the material, and the material they chose.
+    /// The settings that chose the material; 0 once it has been changed from outside.
     std::uint8_t m_materialKey = 0;
-    const Material* m_chosenMaterial = nullptr;
     /// Emitters advance in the order they were enabled.
     std::uint64_t m_enabledAs = 0;
     static constexpr std::size_t kUnlisted = ~std::size_t(0);
