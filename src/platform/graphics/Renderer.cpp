@@ -11,13 +11,16 @@ namespace platform {
 void Renderer::SetMaterials(std::vector<MaterialPtr> materials) {
     m_materials = std::move(materials);
     m_ownsMaterial = false;
+    WhenMaterialsChanged();
 }
 
 Material& Renderer::OwnMaterial() {
     if (!GetMaterial())
         throw Failure("The renderer has no material to copy");
-    if (!std::exchange(m_ownsMaterial, true))
+    if (!std::exchange(m_ownsMaterial, true)) {
         m_materials.front() = m_materials.front()->Copy();
+        WhenMaterialsChanged();
+    }
     return *m_materials.front();
 }
 

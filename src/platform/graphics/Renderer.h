@@ -39,6 +39,8 @@ public:
 protected:
     void WhenEnabled() override;
     void WhenDisabled() override;
+    /// After SetMaterials or OwnMaterial, for a subclass that keeps a note of what it chose.
+    virtual void WhenMaterialsChanged() {}
 
 private:
     friend class ScenePass;

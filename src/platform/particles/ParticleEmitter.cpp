@@ -11,16 +11,22 @@
 namespace platform {
 namespace {
 
-/// The enabled emitters in the order they were enabled, advanced by one listener of the effects phase. Disabling
-/// leaves a gap that the next walk closes, so switching an emitter costs the same however many there are, and an
-/// idle one costs a test of two fields.
+/// The enabled emitters that play, in the order they were enabled, advanced by one listener of the effects phase. One
+/// that starts to play waits until the next walk merges it in; one that stops or is disabled leaves a gap that the
+/// next walk closes. So an idle emitter costs nothing, and switching one costs the same however many there are.
 struct Emitters {
     std::vector<ParticleEmitter*> list;
+    std::vector<ParticleEmitter*> waiting;
+    /// The merged list is built here and swapped in, so that merging reuses the same storage.
+    std::vector<ParticleEmitter*> merged;
+    std::uint64_t enabled = 0;
     bool hasGaps = false;
     bool listening = false;
 };
 
 RunLocal<Emitters> s_emitters;
+
+constexpr std::size_t kCacheLine = 64;
 
 float Draw(ParticleRange range) {
     return Random::Shared().Range(range.min, range.max);
@@ -67,13 +73,16 @@ void ParticleEmitter::Play() {
     m_cycleTime = 0;
     m_owed = 0;
     m_lastPosition.reset();
+    ListIfPlaying();
 }
 
 void ParticleEmitter::Emit(int count) {
     m_extentKnown = false;
     MakeRoom(count);
-    for (int i = 0; i < count && Spawn(); ++i)
+    const Birthplace here(Object());
+    for (int i = 0; i < count && Spawn(here); ++i)
         ++m_newborn;
+    ListIfPlaying();
 }
 
 vec3 ParticleEmitter::Drift() const {
@@ -87,10 +96,11 @@ vec3 ParticleEmitter::Drift() const {
 void ParticleEmitter::Advance(float seconds) {
     if (!IsPlaying())
         return;
-    MoveParticles(seconds);
+    const vec3 drift = Drift();
+    MoveParticles(seconds, drift);
     if (m_emitting) {
         const std::size_t moved = m_particles.size();
-        RunCycle(seconds);
+        RunCycle(seconds, drift);
         if (m_extentKnown)
             for (const Particle& particle : std::span(m_particles).subspan(moved))
                 Cover(m_extent, particle, m_extentBasis.reach, m_extentBasis.streak, m_extentBasis.drift);
@@ -104,113 +114,186 @@ void ParticleEmitter::WhenEnabled() {
     Emitters& emitters = *s_emitters;
     if (!std::exchange(emitters.listening, true))
         Engine::On(Phase::Effects).Add(AdvanceAll);
-    m_listIndex = emitters.list.size();
-    emitters.list.push_back(this);
+    m_enabledAs = ++emitters.enabled;
     if (settings.playOnEnable)
         Play();
+    ListIfPlaying();
 }
 
 void ParticleEmitter::WhenDisabled() {
     BatchedRenderer::WhenDisabled();
     Emitters& emitters = *s_emitters;
-    emitters.list[std::exchange(m_listIndex, kUnlisted)] = nullptr;
-    emitters.hasGaps = true;
+    if (m_listIndex == kWaiting) {
+        std::erase(emitters.waiting, this);
+    } else if (m_listIndex != kUnlisted) {
+        emitters.list[m_listIndex] = nullptr;
+        emitters.hasGaps = true;
+    }
+    m_listIndex = kUnlisted;
+    m_enabledAs = 0;
     m_particles.clear();
     m_extentKnown = false;
     m_newborn = 0;
     m_emitting = false;
 }
 
-// Emitters enabled during the walk first advance in the next frame.
+void ParticleEmitter::ListIfPlaying() {
+    if (m_enabledAs == 0 || m_listIndex != kUnlisted || !IsPlaying())
+        return;
+    m_listIndex = kWaiting;
+    s_emitters->waiting.push_back(this);
+}
+
+// Emitters that start to play during the walk first advance in the next frame.
 void ParticleEmitter::AdvanceAll() {
     Emitters& emitters = *s_emitters;
+    if (!emitters.waiting.empty()) {
+        const auto earlier = [](const ParticleEmitter* one, const ParticleEmitter* other) {
+            return one->m_enabledAs < other->m_enabledAs;
+        };
+        std::ranges::sort(emitters.waiting, earlier);
+        std::erase(emitters.list, nullptr);
+        emitters.merged.clear();
+        std::ranges::merge(emitters.list, emitters.waiting, std::back_inserter(emitters.merged), earlier);
+        std::swap(emitters.list, emitters.merged);
+        emitters.waiting.clear();
+        emitters.hasGaps = true;
+    }
     if (std::exchange(emitters.hasGaps, false)) {
         std::erase(emitters.list, nullptr);
         for (std::size_t i = 0; i < emitters.list.size(); ++i)
             emitters.list[i]->m_listIndex = i;
     }
     const float seconds = Time::Delta();
-    for (std::size_t i = 0, count = emitters.list.size(); i < count; ++i)
-        if (ParticleEmitter* emitter = emitters.list[i]; emitter && emitter->IsPlaying())
-            Guarded([&] { emitter->Advance(seconds); });
+    // Each emitter is a few cache lines and its particles lie elsewhere: fetched two and one ahead, they have
+    // arrived by the time they are read.
+    const std::span<ParticleEmitter* const> list = emitters.list;
+    for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+        if (i + 2 < count && list[i + 2])
+            list[i + 2]->FetchEmitter();
+        if (i + 1 < count && list[i + 1])
+            list[i + 1]->FetchParticles();
+        ParticleEmitter* emitter = list[i];
+        if (!emitter)
+            continue;
+        Guarded([&] { emitter->Advance(seconds); });
+        if (!emitter->IsPlaying() && emitter->m_listIndex == i) {
+            emitters.list[i] = nullptr;
+            emitter->m_listIndex = kUnlisted;
+            emitters.hasGaps = true;
+        }
+    }
+}
+
+void ParticleEmitter::FetchEmitter() const {
+    const auto* bytes = reinterpret_cast<const char*>(this);
+    for (std::size_t offset = 0; offset < sizeof(*this); offset += kCacheLine)
+        __builtin_prefetch(bytes + offset);
+}
+
+void ParticleEmitter::FetchParticles() const {
+    const auto* bytes = reinterpret_cast<const char*>(m_particles.data());
+    const std::size_t size = std::min(m_particles.size() * sizeof(Particle), 32 * kCacheLine);
+    for (std::size_t offset = 0; offset < size; offset += kCacheLine)
+        __builtin_prefetch(bytes + offset);
 }
 
 void ParticleEmitter::ChooseMaterial() {
+    const auto key =
+        static_cast<std::uint8_t>(1 | (settings.mesh ? 2 : 0) | (settings.unlit ? 4 : 0) | (settings.additive ? 8 : 0));
+    if (key == m_materialKey)
+        return;
     const MaterialPtr& material = ParticleMaterial(settings);
     if (Materials().empty() || Materials().front() != material)
         SetMaterial(material);
+    m_materialKey = key;
 }
 
-void ParticleEmitter::MoveParticles(float seconds) {
-    const vec3 drift = Drift();
+void ParticleEmitter::MoveParticles(float seconds, vec3 drift) {
     const vec3 down = settings.worldSpace ? -kUp : glm::inverse(Object().Rotation()) * -kUp;
     const vec3 pull = down * (settings.gravity * seconds);
     const float speedKept = std::exp(-settings.drag * seconds);
-    const float reach = Reach();
-    const std::span<Particle> aging = std::span(m_particles).first(m_particles.size() - std::exchange(m_newborn, 0));
-    // The bounds of the survivors are gathered on the way, so that culling need not walk the particles again.
-    bool any = false;
-    const auto cover = [&](const Particle& particle) {
-        if (!(particle.remaining > 0))
-            return;
-        if (!std::exchange(any, true))
-            m_extent = {particle.position, particle.position};
-        Cover(m_extent, particle, reach, settings.streak, drift);
-    };
-    for (Particle& particle : aging) {
-        particle.remaining -= seconds;
-        particle.velocity = particle.velocity * speedKept + pull;
-        particle.position += (particle.velocity + drift) * seconds;
-        particle.rotation += (settings.mesh ? vec3(0.7f, 0.4f, 1) : vec3(0, 0, 1)) * (particle.spin * seconds);
-        cover(particle);
+    const vec3 turn = settings.mesh ? vec3(0.7f, 0.4f, 1) : vec3(0, 0, 1);
+    // A copy of its own stays in registers: the particles' stores cannot change it.
+    const vec3 carried = drift;
+    // The newborn are drawn once where they were born before they age; the dead of both go.
+    Particle* const first = m_particles.data();
+    Particle* const born = first + (m_particles.size() - std::exchange(m_newborn, 0));
+    Particle* const end = first + m_particles.size();
+    Particle* kept = first;
+    for (Particle* particle = first; particle != born; ++particle) {
+        particle->remaining -= seconds;
+        particle->velocity = particle->velocity * speedKept + pull;
+        particle->position += (particle->velocity + carried) * seconds;
+        particle->rotation += turn * (particle->spin * seconds);
+        if (particle->remaining > 0) {
+            if (kept != particle)
+                *kept = *particle;
+            ++kept;
+        }
     }
-    for (const Particle& particle : std::span(m_particles).subspan(aging.size()))
-        cover(particle);
-    std::erase_if(m_particles, [](const Particle& particle) { return !(particle.remaining > 0); });
-    m_extentKnown = any;
-    m_extentBasis = {reach, settings.streak, drift};
+    for (Particle* particle = born; particle != end; ++particle) {
+        if (particle->remaining > 0) {
+            if (kept != particle)
+                *kept = *particle;
+            ++kept;
+        }
+    }
+    m_particles.erase(m_particles.begin() + (kept - first), m_particles.end());
+
+    // A view that asked for the bounds last frame will ask again: gathered now, they are ready for culling.
+    m_extentKnown = false;
+    if (std::exchange(m_boundsAsked, false) && !m_particles.empty()) {
+        const ExtentBasis basis{Reach(), settings.streak, drift};
+        m_extent = {m_particles.front().position, m_particles.front().position};
+        for (const Particle& particle : m_particles)
+            Cover(m_extent, particle, basis.reach, basis.streak, basis.drift);
+        m_extentKnown = true;
+        m_extentBasis = basis;
+    }
 }
 
-void ParticleEmitter::RunCycle(float seconds) {
+void ParticleEmitter::RunCycle(float seconds, vec3 drift) {
     const float duration = std::max(settings.duration, 0.001f);
     const float from = m_cycleTime;
     m_cycleTime += seconds;
+    const Birthplace here(Object());
     if (emissionEnabled) {
-        EmitByRate(settings.loop ? seconds : std::min(seconds, duration - from));
-        EmitBursts(from, m_cycleTime);
+        EmitByRate(settings.loop ? seconds : std::min(seconds, duration - from), here, drift);
+        EmitBursts(from, m_cycleTime, here);
     }
-    m_lastPosition = Object().Position();
+    m_lastPosition = vec3(here.world[3]);
     if (m_cycleTime < duration)
         return;
     m_emitting = settings.loop;
     m_cycleTime = Wrap(m_cycleTime, duration);
     if (m_emitting && emissionEnabled)
-        EmitBursts(0, m_cycleTime);
+        EmitBursts(0, m_cycleTime, here);
 }
 
 /// Spreads the particles over the frame, so that a fast emitter leaves a trail instead of clumps.
-void ParticleEmitter::EmitByRate(float seconds) {
+void ParticleEmitter::EmitByRate(float seconds, const Birthplace& here, vec3 drift) {
     m_owed = glm::clamp(m_owed + settings.rate * seconds, 0.0f, static_cast<float>(settings.maxParticles));
     const float count = std::floor(m_owed);
     m_owed -= count;
-    const vec3 wayBack = settings.worldSpace && m_lastPosition ? *m_lastPosition - Object().Position() : vec3(0);
+    const vec3 wayBack = settings.worldSpace && m_lastPosition ? *m_lastPosition - vec3(here.world[3]) : vec3(0);
     for (int left = static_cast<int>(count); left-- > 0;) {
-        Particle* particle = Spawn();
+        Particle* particle = Spawn(here);
         if (!particle)
             return;
         const float earlier = static_cast<float>(left) / count;
-        particle->position += (wayBack + (particle->velocity + Drift()) * seconds) * earlier;
+        particle->position += (wayBack + (particle->velocity + drift) * seconds) * earlier;
     }
 }
 
-void ParticleEmitter::EmitBursts(float from, float to) {
+void ParticleEmitter::EmitBursts(float from, float to, const Birthplace& here) {
     for (const ParticleBurst& burst : settings.bursts) {
         if (burst.time < from || burst.time >= to)
             continue;
         const int count = Random::Shared().Range(burst.minCount, burst.maxCount + 1);
         MakeRoom(count);
         for (int left = count; left > 0; --left)
-            Spawn();
+            Spawn(here);
     }
 }
 
@@ -222,8 +305,17 @@ void ParticleEmitter::MakeRoom(int count) {
         m_particles.reserve(std::max(wanted, std::min(2 * m_particles.capacity(), std::size_t(settings.maxParticles))));
 }
 
+ParticleEmitter::Birthplace::Birthplace(const SceneObject& from)
+    : world(from.WorldMatrix()), scale(UniformScale(world)), object(from) {}
+
+vec3 ParticleEmitter::Birthplace::Euler() const {
+    if (!euler)
+        euler = object.Euler();
+    return *euler;
+}
+
 /// Null when there is no room for another.
-Particle* ParticleEmitter::Spawn() {
+Particle* ParticleEmitter::Spawn(const Birthplace& here) {
     if (ParticleCount() >= settings.maxParticles)
         return nullptr;
     const Ray launch = DrawLaunch(settings);
@@ -235,12 +327,11 @@ Particle* ParticleEmitter::Spawn() {
                       .lifetime = Draw(settings.lifetime) * settings.lifetimeScale};
     particle.remaining = particle.lifetime;
     if (settings.worldSpace) {
-        const mat4& world = Object().WorldMatrix();
-        particle.position = TransformPoint(world, particle.position);
-        particle.velocity = vec3(world * vec4(particle.velocity, 0));
-        particle.size *= UniformScale(world);
+        particle.position = TransformPoint(here.world, particle.position);
+        particle.velocity = vec3(here.world * vec4(particle.velocity, 0));
+        particle.size *= here.scale;
         if (settings.mesh)
-            particle.rotation = Object().Euler();
+            particle.rotation = here.Euler();
     }
     if (particle.spin != 0)
         particle.rotation.z = Random::Shared().Range(0.0f, 360.0f);
@@ -260,6 +351,7 @@ float ParticleEmitter::Reach() const {
 }
 
 Bounds ParticleEmitter::WorldBounds() const {
+    m_boundsAsked = true;
     if (m_particles.empty())
         return {Object().Position(), Object().Position()};
     const ExtentBasis basis{Reach(), settings.streak, Drift()};

@@ -4,6 +4,7 @@
 #include "platform/core/Math.h"
 #include "platform/graphics/Renderer.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -149,19 +150,37 @@ public:
 protected:
     void WhenEnabled() override;
     void WhenDisabled() override;
+    void WhenMaterialsChanged() override { m_materialKey = 0; }
 
 private:
+    /// What every particle born in one frame shares: the emitter's place, the scale it gives and the turn a mesh
+    /// particle takes.
+    struct Birthplace {
+        const mat4& world;
+        float scale;
+        const SceneObject& object;
+        mutable std::optional<vec3> euler{};
+
+        explicit Birthplace(const SceneObject& from);
+        vec3 Euler() const;
+    };
+
     void BuildGeometry(const View& view, MeshData& batch) override;
     static void AdvanceAll();
     void ChooseMaterial();
     mat4 ParticleSpace() const;
-    void MoveParticles(float seconds);
-    void RunCycle(float seconds);
-    void EmitByRate(float seconds);
-    void EmitBursts(float from, float to);
+    void MoveParticles(float seconds, vec3 drift);
+    void RunCycle(float seconds, vec3 drift);
+    void EmitByRate(float seconds, const Birthplace& here, vec3 drift);
+    void EmitBursts(float from, float to, const Birthplace& here);
     void MakeRoom(int count);
-    Particle* Spawn();
+    Particle* Spawn(const Birthplace& here);
     float Reach() const;
+    /// Puts it among the emitters that advance, once it is enabled and has something to do.
+    void ListIfPlaying();
+    /// Asks the memory for what the next advance reads first: the emitter, and then its particles.
+    void FetchEmitter() const;
+    void FetchParticles() const;
 
     std::vector<Particle> m_particles;
     /// How many at the end of the list Emit has added since the last advance: each is drawn once before it ages.
@@ -172,8 +191,9 @@ private:
     /// The fraction of a particle that the rate still owes.
     float m_owed = 0;
     bool m_emitting = false;
-    /// The box the particles cover in their own space, worked out as they move, and the reach, streak and drift it
-    /// was worked out with: any of them changed, or the particles changed in place, and it is worked out again.
+    /// The box the particles cover in their own space, and the reach, streak and drift it was worked out with: any of
+    /// them changed, or the particles changed in place, and it is worked out again. While something asks for it, it is
+    /// gathered as the particles move; otherwise only when asked.
     struct ExtentBasis {
         float reach = 0;
         float streak = 0;
@@ -184,7 +204,15 @@ private:
     mutable Bounds m_extent{};
     mutable ExtentBasis m_extentBasis;
     mutable bool m_extentKnown = false;
+    /// Whether the bounds were asked for since the particles last moved.
+    mutable bool m_boundsAsked = false;
+    /// The settings that chose the material; 0 once it has been changed from outside.
+    std::uint8_t m_materialKey = 0;
+    /// Emitters advance in the order they were enabled.
+    std::uint64_t m_enabledAs = 0;
     static constexpr std::size_t kUnlisted = ~std::size_t(0);
+    static constexpr std::size_t kWaiting = kUnlisted - 1;
+    /// Where it is in the list of emitters that advance, kWaiting until it joins that list, or kUnlisted.
     std::size_t m_listIndex = kUnlisted;
 };
 

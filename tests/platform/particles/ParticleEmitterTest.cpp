@@ -1,7 +1,11 @@
 #include "platform/particles/ParticleEmitter.h"
 
+#include "platform/core/Random.h"
 #include "support/EngineTest.h"
 #include "support/PhysicsScene.h"
+
+#include <functional>
+#include <set>
 
 namespace qv {
 namespace {
@@ -77,6 +81,52 @@ TEST_F(ParticleEmitterTest, EmittersSwitchedOffAndOnInAnyOrderEachAdvanceOnceAFr
     emitters[3]->SetEnabled(true);
     Advance(0.5);
     EXPECT_EQ(counts(), (std::vector{5, 0, 15, 5}));
+}
+
+TEST_F(ParticleEmitterTest, EmittersThatRestAndPlayAgainAdvanceInTheOrderTheyWereEnabled) {
+    // All draw from the shared generator, so the order decides which draws each particle gets.
+    const ParticleSettings settings{
+        .duration = 0.01f, .playOnEnable = false, .bursts = {{1}}, .lifetime = 0.1f, .speed = {0, 100}};
+    ParticleEmitter& first = AddEmitter(settings);
+    ParticleEmitter& second = AddEmitter(settings);
+    second.Play();
+    Advance(0.2);
+    ASSERT_FALSE(second.IsPlaying());
+
+    Random::Shared() = Random(7);
+    second.Play();
+    first.Play();
+    Step();
+    Random::Shared() = Random(7);
+    ParticleEmitter& alone = AddEmitter(settings);
+    alone.Play();
+    Step();
+    ASSERT_EQ(first.ParticleCount(), 1);
+    EXPECT_EQ(first.Particles()[0].velocity, alone.Particles()[0].velocity);
+    EXPECT_NE(second.Particles()[0].velocity, alone.Particles()[0].velocity);
+}
+
+TEST_F(ParticleEmitterTest, TheMaterialFollowsTheSettingsThatChooseIt) {
+    ParticleEmitter& emitter = AddEmitter({.loop = true});
+    MeshData cube;
+    cube.AddBox({}, vec3(1), {});
+    const MeshPtr mesh = Mesh::Create(cube);
+    const auto after = [&](const std::function<void(ParticleSettings&)>& change) {
+        change(emitter.settings);
+        Step();
+        return emitter.GetMaterial();
+    };
+    const MaterialPtr covering = emitter.GetMaterial();
+    const MaterialPtr glowing = after([](ParticleSettings& settings) { settings.additive = true; });
+    const MaterialPtr glowingMesh = after([&](ParticleSettings& settings) { settings.mesh = mesh; });
+    const MaterialPtr brightMesh = after([](ParticleSettings& settings) { settings.unlit = true; });
+    const MaterialPtr solidMesh = after([](ParticleSettings& settings) { settings.unlit = settings.additive = false; });
+    EXPECT_EQ((std::set{covering, glowing, glowingMesh, brightMesh, solidMesh}).size(), 5U);
+    EXPECT_EQ(after([](ParticleSettings& settings) { settings.mesh = nullptr; }), covering);
+
+    emitter.SetMaterial(glowing);
+    Step();
+    EXPECT_EQ(emitter.GetMaterial(), covering) << "the settings choose it, not whoever set it last";
 }
 
 TEST_F(ParticleEmitterTest, ParticlesFlyByTheirOwnSpeedPlusTheDrift) {
