@@ -132,6 +132,7 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     const quat rotation = Rotation();
     const vec3 scale = WorldScale();
     std::erase(Siblings(), this);
+    ++World::Instance().m_parentChanges;
     m_parent = parent;
     Siblings().push_back(this);
     MarkMoved();
@@ -140,6 +141,10 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
         SetLocalScale(parent ? Divided(scale, parent->WorldScale()) : scale);
     }
     RefreshActivity();
+}
+
+std::uint32_t SceneObject::ParentChanges() {
+    return World::Instance().m_parentChanges;
 }
 
 int SceneObject::SiblingIndex() const {

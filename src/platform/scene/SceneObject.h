@@ -68,6 +68,8 @@ public:
     SceneObject& Root();
     /// Makes it the last child of `parent`, or a root; `keep` says which of its transforms stays as it is.
     void SetParent(SceneObject* parent, Keep keep = Keep::Local);
+    /// Grows whenever any object changes parent.
+    static std::uint32_t ParentChanges();
     /// Copy the list before a loop that adds or moves children.
     const std::vector<SceneObject*>& Children() const { return m_children; }
     int SiblingIndex() const;
