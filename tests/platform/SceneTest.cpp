@@ -1,3 +1,4 @@
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Scenes.h"
@@ -246,6 +247,82 @@ TEST_F(SceneTest, TransformsFollowTheHierarchy) {
     EXPECT_THROW(parent.SetParent(&child), Failure);
     child.SetParent(nullptr, SceneObject::Keep::World);
     EXPECT_LT(glm::distance(child.ToWorld(kForward), vec3(12, 4, 0)), 1e-5f);
+}
+
+/// The world matrix from the local transforms alone, by the same steps as the scene's own, so that it must agree
+/// exactly.
+mat4 ComposedWorld(const SceneObject& object) {
+    const mat4 local = Compose(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
+    return object.Parent() ? ComposedWorld(*object.Parent()) * local : local;
+}
+
+TEST_F(SceneTest, EveryReadIsCurrentAndIsHeardOfBeforeItChangesWhateverWasReadOrMovedBefore) {
+    // A tree of 40 objects, moved, read, switched, re-parented and destroyed in a random mix, so that marking meets
+    // every pattern of current and out-of-date subtrees.
+    struct Watched {
+        Handle<SceneObject> object;
+        bool heard = false;
+        mat4 lastRead;
+        std::uint32_t lastVersion = 0;
+    };
+    std::vector<std::unique_ptr<Watched>> watched;
+    Random random(7);
+    const auto add = [&](SceneObject* parent) {
+        SceneObject& object = parent ? parent->AddChild("Node") : SceneObject::Create("Node");
+        auto& entry = *watched.emplace_back(
+            std::make_unique<Watched>(Watched{&object, false, object.WorldMatrix(), object.TransformVersion()}));
+        object.Moved().Add([&entry] { entry.heard = true; });
+    };
+    add(nullptr);
+    for (int i = 1; i < 40; ++i)
+        add(watched[std::size_t(random.Range(0, i))]->object.Get());
+    const auto any = [&]() -> SceneObject& {
+        for (;;)
+            if (SceneObject* object = watched[std::size_t(random.Range(0, int(watched.size())))]->object.Get())
+                return *object;
+    };
+
+    for (int round = 0; round < 3000; ++round) {
+        SceneObject& object = any();
+        switch (random.Range(0, 10)) {
+        case 0: object.SetLocalPosition(random.InSphere() * 3.0f); break;
+        case 1: object.SetLocalEuler(random.InSphere() * 180.0f); break;
+        case 2: object.SetLocalScale(vec3(random.Range(0.5f, 2.0f))); break;
+        case 3: object.Place(random.InSphere() * 5.0f, FromEuler(random.InSphere() * 90.0f)); break;
+        case 4: object.SetActive(!object.IsActive()); break;
+        case 5:
+            if (SceneObject& parent = any(); !parent.IsInside(object))
+                object.SetParent(&parent, random.Chance(0.5f) ? SceneObject::Keep::World : SceneObject::Keep::Local);
+            break;
+        case 6:
+            if (round % 50 == 0 && object.Parent()) {
+                object.Destroy();
+                Step();
+                add(&any());
+            }
+            break;
+        default: {
+            // Reads come in bursts along one branch, as a collider or an emitter reads its own object.
+            for (SceneObject* read = &object; read && random.Chance(0.7f); read = read->Parent())
+                read->Rotation();
+        }
+        }
+        // A third at a time, so that some stay unread for a while.
+        for (const auto& entry : watched) {
+            if (!entry->object || !random.Chance(0.3f))
+                continue;
+            const SceneObject& read = *entry->object;
+            const std::uint32_t version = read.TransformVersion();
+            ASSERT_EQ(read.WorldMatrix(), ComposedWorld(read)) << "round " << round;
+            if (read.WorldMatrix() != entry->lastRead) {
+                ASSERT_TRUE(entry->heard) << "round " << round;
+                ASSERT_NE(version, entry->lastVersion) << "round " << round;
+            }
+            entry->heard = false;
+            entry->lastRead = read.WorldMatrix();
+            entry->lastVersion = version;
+        }
+    }
 }
 
 TEST_F(SceneTest, ACopyIsWiredAndPlacedBeforeItIsCreatedAndAPrototypeNeverIs) {

@@ -56,7 +56,9 @@ vec3 Evaluate(const Curve& curve, float phase, bool loops) {
 AnimationClip::AnimationClip(float seconds, Ending ending) : m_length(std::max(seconds, 0.001f)), m_ending(ending) {}
 
 AnimationClip& AnimationClip::Rotate(const std::string& joint, Curve keys) {
-    TrackOf(joint).angles = std::move(keys);
+    Track& track = TrackOf(joint);
+    track.angles = std::move(keys);
+    track.heldRotation = track.angles.size() == 1 ? FromEuler(track.angles.front().value) : quat{1, 0, 0, 0};
     return *this;
 }
 
@@ -79,7 +81,9 @@ JointPose AnimationClip::Sample(const Track& track, float phase) const {
     JointPose pose;
     if (!track.offset.empty())
         pose.offset = Evaluate(track.offset, phase, Loops());
-    if (!track.angles.empty())
+    if (track.angles.size() == 1)
+        pose.rotation = track.heldRotation;
+    else if (!track.angles.empty())
         pose.rotation = FromEuler(Evaluate(track.angles, phase, Loops()));
     if (!track.scale.empty())
         pose.scale = Evaluate(track.scale, phase, Loops());
@@ -88,7 +92,7 @@ JointPose AnimationClip::Sample(const Track& track, float phase) const {
 
 AnimationClip::Track& AnimationClip::TrackOf(const std::string& joint) {
     const auto found = std::ranges::find(m_tracks, joint, &Track::joint);
-    return found != m_tracks.end() ? *found : m_tracks.emplace_back(Track{joint, {}, {}, {}});
+    return found != m_tracks.end() ? *found : m_tracks.emplace_back(Track{joint, {}, {}, {}, {1, 0, 0, 0}});
 }
 
 } // namespace platform

@@ -38,6 +38,8 @@ public:
         Curve offset;
         Curve angles;
         Curve scale;
+        /// The turn of `angles` when they hold one key, worked out once: poses are mostly such.
+        quat heldRotation{1, 0, 0, 0};
     };
 
     struct TimedEvent {

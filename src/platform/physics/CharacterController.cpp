@@ -58,7 +58,7 @@ void CharacterController::Move(vec3 displacement) {
     if (!IsRunning() || !IsFinite(displacement))
         return;
     PhysicsWorld& world = PhysicsWorld::Instance();
-    world.Refresh();
+    world.RefreshBlockers();
     const ColliderProxy& self = Proxy();
     if (!self.leaf)
         return;

@@ -59,8 +59,13 @@ void PhysicsWorld::Remove(ColliderProxy& proxy) {
 }
 
 void PhysicsWorld::MarkStale(ColliderProxy& proxy) {
-    if (!std::exchange(proxy.stale, true))
-        m_stale.emplace_back(proxy.collider);
+    const bool linked = proxy.ancestry != 0;
+    if (!linked)
+        ++m_relinks;
+    if (std::exchange(proxy.stale, true))
+        return;
+    const bool blocks = !linked || (!proxy.hitZone && !proxy.collider.IsTrigger());
+    (blocks ? m_stale : m_staleUnblocking).emplace_back(proxy.collider);
 }
 
 void PhysicsWorld::Relink(const SceneObject& object) {
@@ -71,6 +76,22 @@ void PhysicsWorld::Relink(const SceneObject& object) {
 }
 
 void PhysicsWorld::Refresh() {
+    m_refreshedLinks = {m_relinks, SceneObject::ParentChanges()};
+    if (m_stale.empty() && m_staleUnblocking.empty())
+        return;
+    for (const auto* list : {&m_stale, &m_staleUnblocking})
+        for (const Handle<Collider>& collider : *list)
+            if (collider)
+                Update(ProxyOf(*collider));
+    m_stale.clear();
+    m_staleUnblocking.clear();
+    m_solids.Balance();
+    m_triggers.Balance();
+}
+
+void PhysicsWorld::RefreshBlockers() {
+    if (m_refreshedLinks != std::pair(m_relinks, SceneObject::ParentChanges()))
+        return Refresh();
     if (m_stale.empty())
         return;
     for (const Handle<Collider>& collider : m_stale)
@@ -78,7 +99,6 @@ void PhysicsWorld::Refresh() {
             Update(ProxyOf(*collider));
     m_stale.clear();
     m_solids.Balance();
-    m_triggers.Balance();
 }
 
 void PhysicsWorld::Update(ColliderProxy& proxy) {

@@ -27,6 +27,9 @@ public:
     /// Has the colliders on and below the object look for their rigid body and character controller again.
     void Relink(const SceneObject& object);
     void Refresh();
+    /// Only what can block a character: hit zones and triggers wait for the next Refresh, as long as no collider was
+    /// linked anew and no object changed parent since the last, which could have made one of them block.
+    void RefreshBlockers();
 
     const ColliderTree& Solids() const { return m_solids; }
     const ColliderTree& TriggerVolumes() const { return m_triggers; }
@@ -52,6 +55,11 @@ private:
     ColliderTree m_solids;
     ColliderTree m_triggers;
     std::vector<Handle<Collider>> m_stale;
+    /// Stale hit zones and triggers, as their last linking found them.
+    std::vector<Handle<Collider>> m_staleUnblocking;
+    /// Counts the colliders that were to be linked anew; with SceneObject::ParentChanges, as of the last Refresh.
+    std::uint32_t m_relinks = 0;
+    std::pair<std::uint32_t, std::uint32_t> m_refreshedLinks{~0u, ~0u};
     /// The colliders that have a carrier, by id.
     std::map<std::uint64_t, ColliderProxy*> m_carried;
     Overlaps m_overlaps;

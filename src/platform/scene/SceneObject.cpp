@@ -136,6 +136,7 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     const vec3 scale = WorldScale();
     TellRearranged();
     std::erase(Siblings(), this);
+    ++World::Instance().m_parentChanges;
     m_parent = parent;
     Siblings().push_back(this);
     MarkMoved();
@@ -145,6 +146,10 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
         SetLocalScale(parent ? Divided(scale, parent->WorldScale()) : scale);
     }
     RefreshActivity();
+}
+
+std::uint32_t SceneObject::ParentChanges() {
+    return World::Instance().m_parentChanges;
 }
 
 int SceneObject::SiblingIndex() const {
@@ -206,7 +211,8 @@ quat SceneObject::Rotation() const {
 }
 
 vec3 SceneObject::WorldScale() const {
-    return m_parent ? m_parent->WorldScale() * m_localScale : m_localScale;
+    WorldMatrix();
+    return m_worldScale;
 }
 
 void SceneObject::SetPosition(vec3 position) {
@@ -232,14 +238,20 @@ vec3 SceneObject::ToLocal(vec3 worldPoint) const {
     return Divided(glm::conjugate(m_localRotation) * (inParent - m_localPosition), m_localScale);
 }
 
-// Below a moved object everything is marked already, so each subtree is walked once between readings.
+// Below a moved object everything is marked already, so the walk goes only where something was read since. The
+// list moves to a local head first: each child it marks leaves it, and one that a listener reads (against the rules)
+// joins the fresh list instead of coming round again.
 void SceneObject::MarkMoved() {
     MainThread::Expect("Moved a scene object");
     if (std::exchange(m_moved, true))
         return;
+    Unlist();
     m_movedSignal.Raise();
-    for (SceneObject* child : m_children)
-        child->MarkMoved();
+    SceneObject* current = std::exchange(m_firstCurrent, nullptr);
+    if (current)
+        current->m_listedAt = &current;
+    while (current)
+        current->MarkMoved();
 }
 
 void SceneObject::SetRearrangementListener(void (*listener)(SceneObject&)) {
@@ -254,12 +266,28 @@ void SceneObject::TellRearranged() {
 void SceneObject::UpdateWorld() const {
     m_world = Compose(m_localPosition, m_localRotation, m_localScale);
     m_worldRotation = m_localRotation;
+    m_worldScale = m_localScale;
     if (m_parent) {
         m_world = m_parent->WorldMatrix() * m_world;
         m_worldRotation = m_parent->m_worldRotation * m_worldRotation;
+        m_worldScale = m_parent->m_worldScale * m_worldScale;
+        m_nextCurrent = std::exchange(m_parent->m_firstCurrent, const_cast<SceneObject*>(this));
+        if (m_nextCurrent)
+            m_nextCurrent->m_listedAt = &m_nextCurrent;
+        m_listedAt = &m_parent->m_firstCurrent;
     }
     m_moved = false;
     ++m_version;
+}
+
+void SceneObject::Unlist() const {
+    if (!m_listedAt)
+        return;
+    *m_listedAt = m_nextCurrent;
+    if (m_nextCurrent)
+        m_nextCurrent->m_listedAt = m_listedAt;
+    m_listedAt = nullptr;
+    m_nextCurrent = nullptr;
 }
 
 } // namespace platform

@@ -68,6 +68,8 @@ public:
     SceneObject& Root();
     /// Makes it the last child of `parent`, or a root; `keep` says which of its transforms stays as it is.
     void SetParent(SceneObject* parent, Keep keep = Keep::Local);
+    /// Grows whenever any object changes parent.
+    static std::uint32_t ParentChanges();
     /// Copy the list before a loop that adds or moves children.
     const std::vector<SceneObject*>& Children() const { return m_children; }
     int SiblingIndex() const;
@@ -217,16 +219,24 @@ private:
     void MarkMoved();
     void UpdateWorld() const;
     void TellRearranged();
+    void Unlist() const;
 
     // What marking a moved subtree reads comes first, in one cache line: that walk visits many objects.
     SceneObject* m_parent = nullptr;
-    std::vector<SceneObject*> m_children;
+    /// The children whose world transform is current, linked through m_nextCurrent. Marking walks only these, since
+    /// below a moved object everything else is marked already. A child is listed exactly while it is current.
+    mutable SceneObject* m_firstCurrent = nullptr;
+    mutable SceneObject* m_nextCurrent = nullptr;
+    /// The link that points here while it is listed in its parent.
+    mutable SceneObject** m_listedAt = nullptr;
     Signal<> m_movedSignal;
     mutable std::uint32_t m_version = 0;
     mutable bool m_moved = true;
+    std::vector<SceneObject*> m_children;
     vec3 m_localPosition;
     quat m_localRotation = kNoRotation;
     vec3 m_localScale{1};
+    mutable vec3 m_worldScale{1};
     mutable quat m_worldRotation = kNoRotation;
     mutable mat4 m_world{1};
     std::string m_name;

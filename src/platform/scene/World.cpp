@@ -236,6 +236,8 @@ void World::Delist(Component& component) {
 }
 
 void World::Free(SceneObject& object) {
+    // Its parent, if any, is still alive: children go first.
+    object.Unlist();
     object.Expire();
     for (const auto& component : object.m_components)
         component->Expire();

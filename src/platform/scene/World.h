@@ -74,6 +74,7 @@ private:
     Scheduler m_scheduler;
 
     int m_buildDepth = 0;
+    std::uint32_t m_parentChanges = 0;
     std::vector<Handle<Component>> m_awaitingBuild;
     std::vector<Handle<Component>> m_awaitingStart;
     std::vector<Handle<Component>> m_doomedComponents;

@@ -47,6 +47,16 @@ TEST(AnimationClipTest, CurvesPassThroughTheirKeysWithoutOvershooting) {
     }
 }
 
+TEST(AnimationClipTest, AHeldTurnIsTheTurnOfItsOneKeyUntilItGetsMore) {
+    AnimationClip clip(1, AnimationClip::Loop);
+    clip.Pose("Joint", {30, 40, 0});
+    EXPECT_EQ(clip.Sample(clip.Tracks()[0], 0.5f).rotation, FromEuler({30, 40, 0}));
+    clip.Rotate("Joint", {{0, {0, 0, 0}}, {0.5f, {0, 90, 0}}});
+    EXPECT_LT(glm::distance(ToEuler(clip.Sample(clip.Tracks()[0], 0.5f).rotation), vec3(0, 90, 0)), 0.01f);
+    clip.Pose("Joint", {0, 0, 10});
+    EXPECT_EQ(clip.Sample(clip.Tracks()[0], 0.5f).rotation, FromEuler({0, 0, 10}));
+}
+
 TEST_F(AnimatorTest, CrossFadesToTheFirstStateWhoseConditionHolds) {
     const auto fasterThan = [](float speed) { return [speed](const Animator& a) { return a.Float("Speed") > speed; }; };
     Use({{{{.name = "run", .clip = HeldAt("Leg", 10), .when = fasterThan(4), .fade = 1},

@@ -152,6 +152,34 @@ TEST_F(CharacterControllerTest, IsBlockedByOtherCharactersButNotByHitZonesOrTrig
     EXPECT_NEAR(Position().z, 6.2f, 0.03f);
 }
 
+TEST_F(CharacterControllerTest, AHitZoneOrTriggerThatComesToBlockDoesSoAtOnce) {
+    // Each one is moved into the way first, so that it waits to be brought up to date, and then made solid; the
+    // character walks into it with no step or query between.
+    const std::pair<const char*, std::function<void(Collider&)>> changes[] = {
+        {"zone taken off its character",
+         [](Collider& zone) { zone.Object().SetParent(nullptr, SceneObject::Keep::World); }},
+        {"zone given a body of its own", [](Collider& zone) { zone.Object().Add<RigidBody>(); }},
+        {"trigger made solid", [](Collider& trigger) { trigger.SetTrigger(false); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        Place({});
+        auto& other = ObjectAt({0, 0, -20}).Add<CharacterController>(0.4f, 1.8f);
+        Collider& zone = std::string_view(name).starts_with("zone")
+                             ? static_cast<Collider&>(other.Object().AddChild("Zone", kUp).Add<BoxCollider>(vec3(1)))
+                             : AddBlock({0, 1, -20}, vec3(1));
+        zone.SetTrigger(std::string_view(name).starts_with("trigger"));
+        Step(2);
+        zone.Object().SetPosition({0, 1, 2});
+        change(zone);
+        Walk({0, 0, 0.1f}, 30);
+        EXPECT_NEAR(Position().z, 1.1f, 0.03f);
+        other.Object().Destroy();
+        zone.Object().Destroy();
+        Step();
+    }
+}
+
 TEST_F(CharacterControllerTest, WorksItsWayOutOfWhatItWasPlacedIn) {
     Place({0, -1.2f, 0});
     EXPECT_THAT(Position(), IsAt({}, 0.03f));
