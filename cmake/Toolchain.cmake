@@ -31,7 +31,9 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Every segment on a page of its own: without it, a read-only segment that happens to end on a page boundary can
+    # leave the protected-after-relocation range over an unmapped page, and the program fails to load.
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 find_program(CCACHE ccache)
