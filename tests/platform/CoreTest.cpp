@@ -1,4 +1,5 @@
 #include "platform/core/EnumName.h"
+#include "platform/core/InlineCall.h"
 #include "platform/core/LineFolder.h"
 #include "platform/core/Math.h"
 #include "platform/core/Members.h"
@@ -112,6 +113,32 @@ TEST(Text, CountsAndCutsIn16BitUnitsAndMendsBadBytes) {
     EXPECT_EQ(text::Sanitized("€😀\xC0\xAF|\xED\xA0\x80|\xE2\x82"), "€😀��|���|�");
     EXPECT_EQ(text::ParseInt(" +12 "), 12);
     EXPECT_EQ(text::ParseInt("12x"), std::nullopt);
+}
+
+TEST(InlineCall, OwnsItsCaptureInPlaceOrOnTheHeapThroughMoves) {
+    const auto held = std::make_shared<int>(0);
+    const std::array<int, 16> large{1};
+    {
+        InlineCall small = [held] { ++*held; };
+        InlineCall big = [held, large] { *held += 10 * large[0]; };
+        InlineCall moved = std::move(small);
+        EXPECT_FALSE(small);
+        moved();
+        big();
+        EXPECT_EQ(*held, 11);
+        EXPECT_EQ(held.use_count(), 3);
+        big = std::move(moved);
+        EXPECT_EQ(held.use_count(), 2);
+        big();
+        EXPECT_EQ(*held, 12);
+        InlineCall onHeap = [held, large] { *held += large[0]; };
+        InlineCall movedFromHeap = std::move(onHeap);
+        movedFromHeap();
+        EXPECT_EQ(*held, 13);
+        EXPECT_EQ(held.use_count(), 3);
+    }
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_THROW(InlineCall()(), std::bad_function_call);
 }
 
 TEST(DateTime, FormatsParsesAndSaturates) {

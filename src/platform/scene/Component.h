@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/InlineCall.h"
 #include "platform/core/Signal.h"
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Routine.h"
@@ -96,11 +97,11 @@ private:
     static constexpr int kUnwanted = -2;
 
     template <class T>
-    std::function<void()> Bind(void (T::*method)()) {
+    InlineCall Bind(void (T::*method)()) {
         return [self = static_cast<T*>(this), method] { (self->*method)(); };
     }
-    static std::function<void()> Bind(std::function<void()> function) { return function; }
-    TaskId Schedule(float delay, float period, std::function<void()> function);
+    static InlineCall Bind(InlineCall function) { return function; }
+    TaskId Schedule(float delay, float period, InlineCall function);
     /// Makes whichever of the creation, enable and disable callbacks are due.
     void Refresh();
     void Retire();
