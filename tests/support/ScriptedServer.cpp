@@ -87,7 +87,11 @@ void ScriptedServer::SendRaw(Bytes datagram) {
 void ScriptedServer::Transmit(const Bytes& datagram) {
     if (!m_client)
         return;
-    for (const Bytes& sent : tamper ? tamper(datagram) : std::vector(1, datagram))
+    if (!tamper) {
+        m_client->Send(datagram, UdpDelivery::Reliable);
+        return;
+    }
+    for (const Bytes& sent : tamper(datagram))
         m_client->Send(sent, UdpDelivery::Reliable);
 }
 
