@@ -1,3 +1,4 @@
+#include "platform/core/BlockPool.h"
 #include "platform/core/EnumName.h"
 #include "platform/core/InlineCall.h"
 #include "platform/core/LineFolder.h"
@@ -5,12 +6,14 @@
 #include "platform/core/Members.h"
 #include "platform/core/Random.h"
 #include "platform/core/Settings.h"
+#include "platform/core/SmallFunction.h"
 #include "platform/core/Text.h"
 #include "platform/core/Time.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -105,6 +108,23 @@ TEST(Signal, MayChangeWhileItIsRaised) {
     EXPECT_THAT(added.heard, ElementsAre(2, 2));
 }
 
+TEST(Signal, ReusesTheStorageOfRemovedListenersWithoutMixingThemUp) {
+    std::vector<int> heard;
+    for (int round = 0; round < 3; ++round) {
+        Signal<int> signal;
+        const auto id = signal.Add([&](int value) { heard.push_back(value); });
+        const std::array<int, 12> large{100};
+        signal.Add([&, large](int value) { heard.push_back(value + large[0]); });
+        signal.Remove(id);
+        signal.Add([&](int value) {
+            heard.push_back(-value);
+            signal.Add([&](int) { heard.push_back(0); });
+        });
+        signal.Raise(round);
+    }
+    EXPECT_THAT(heard, ElementsAre(100, 0, 101, -1, 102, -2));
+}
+
 TEST(Text, CountsAndCutsIn16BitUnitsAndMendsBadBytes) {
     EXPECT_EQ(text::Length16("aż😀"), 4u);
     EXPECT_EQ(text::Prefix16("aż😀b", 3), "aż");
@@ -139,6 +159,52 @@ TEST(InlineCall, OwnsItsCaptureInPlaceOrOnTheHeapThroughMoves) {
     }
     EXPECT_EQ(held.use_count(), 1);
     EXPECT_THROW(InlineCall()(), std::bad_function_call);
+}
+
+TEST(SmallFunction, CopiesMovesAndEndsItsCaptureInPlaceOrPooled) {
+    const auto held = std::make_shared<int>(0);
+    const std::array<int, 16> large{1};
+    {
+        SmallFunction<int&, int> small = [held](int& sum, int add) { sum += add + *held; };
+        SmallFunction<int&, int> big = [held, large](int& sum, int add) { sum += add * large[0] * 10; };
+        SmallFunction<int&, int> smallCopy = small;
+        SmallFunction<int&, int> bigCopy = big;
+        EXPECT_EQ(held.use_count(), 5);
+        big = nullptr;
+        small = std::move(bigCopy);
+        EXPECT_FALSE(bigCopy);
+        EXPECT_EQ(held.use_count(), 3);
+        int sum = 0;
+        smallCopy(sum, 1);
+        small(sum, 2);
+        EXPECT_EQ(sum, 21);
+        bigCopy = small;
+        const auto& same = bigCopy;
+        bigCopy = same;
+        bigCopy(sum, 1);
+        EXPECT_EQ(sum, 31);
+    }
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_FALSE((SmallFunction<int&, int>(std::function<void(int&, int)>())));
+    EXPECT_FALSE((SmallFunction<int&, int>(static_cast<void (*)(int&, int)>(nullptr))));
+    EXPECT_THROW(SmallFunction<>()(), std::bad_function_call);
+}
+
+TEST(BlockPool, HandsBackAGivenBlockOnlyForItsOwnSize) {
+    void* small = BlockPool::Take(24);
+    void* other = BlockPool::Take(100);
+    BlockPool::Give(small, 24);
+    BlockPool::Give(other, 100);
+    EXPECT_EQ(BlockPool::Take(20), small); // the same 32-byte class
+    void* larger = BlockPool::Take(40);
+    EXPECT_NE(larger, other);
+    EXPECT_EQ(BlockPool::Take(97), other);
+    void* huge = BlockPool::Take(BlockPool::kLargest + 1);
+    std::memset(huge, 1, BlockPool::kLargest + 1);
+    const std::pair<void*, std::size_t> taken[] = {
+        {small, 24}, {other, 100}, {larger, 40}, {huge, BlockPool::kLargest + 1}};
+    for (const auto& [block, bytes] : taken)
+        BlockPool::Give(block, bytes);
 }
 
 TEST(DateTime, FormatsParsesAndSaturates) {
