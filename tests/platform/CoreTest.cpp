@@ -1,6 +1,5 @@
 #include "platform/core/BlockPool.h"
 #include "platform/core/EnumName.h"
-#include "platform/core/InlineCall.h"
 #include "platform/core/LineFolder.h"
 #include "platform/core/Math.h"
 #include "platform/core/Members.h"
@@ -135,13 +134,13 @@ TEST(Text, CountsAndCutsIn16BitUnitsAndMendsBadBytes) {
     EXPECT_EQ(text::ParseInt("12x"), std::nullopt);
 }
 
-TEST(InlineCall, OwnsItsCaptureInPlaceOrOnTheHeapThroughMoves) {
+TEST(SmallFunction, WithoutArgumentsOwnsItsCaptureInPlaceOrPooledThroughMoves) {
     const auto held = std::make_shared<int>(0);
     const std::array<int, 16> large{1};
     {
-        InlineCall small = [held] { ++*held; };
-        InlineCall big = [held, large] { *held += 10 * large[0]; };
-        InlineCall moved = std::move(small);
+        SmallFunction<> small = [held] { ++*held; };
+        SmallFunction<> big = [held, large] { *held += 10 * large[0]; };
+        SmallFunction<> moved = std::move(small);
         EXPECT_FALSE(small);
         moved();
         big();
@@ -151,14 +150,14 @@ TEST(InlineCall, OwnsItsCaptureInPlaceOrOnTheHeapThroughMoves) {
         EXPECT_EQ(held.use_count(), 2);
         big();
         EXPECT_EQ(*held, 12);
-        InlineCall onHeap = [held, large] { *held += large[0]; };
-        InlineCall movedFromHeap = std::move(onHeap);
+        SmallFunction<> onHeap = [held, large] { *held += large[0]; };
+        SmallFunction<> movedFromHeap = std::move(onHeap);
         movedFromHeap();
         EXPECT_EQ(*held, 13);
         EXPECT_EQ(held.use_count(), 3);
     }
     EXPECT_EQ(held.use_count(), 1);
-    EXPECT_THROW(InlineCall()(), std::bad_function_call);
+    EXPECT_THROW(SmallFunction<>()(), std::bad_function_call);
 }
 
 TEST(SmallFunction, CopiesMovesAndEndsItsCaptureInPlaceOrPooled) {

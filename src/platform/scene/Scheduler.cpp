@@ -36,7 +36,7 @@ TaskId Scheduler::Start(Component& owner, Routine routine) {
     return task.id;
 }
 
-TaskId Scheduler::Schedule(Component& owner, float delay, float period, InlineCall call) {
+TaskId Scheduler::Schedule(Component& owner, float delay, float period, SmallFunction<> call) {
     Task& task = Add(owner);
     task.call = std::move(call);
     task.period = period;
@@ -90,7 +90,7 @@ void Scheduler::Sweep() {
     std::erase(m_tasks, nullptr);
     for (std::unique_ptr<Task>& task : *ended) {
         task->routine.reset();
-        task->call.Reset();
+        task->call = nullptr;
         m_free.push_back(std::move(task));
     }
     ended->clear();

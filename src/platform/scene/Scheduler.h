@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/InlineCall.h"
 #include "platform/core/Reusable.h"
+#include "platform/core/SmallFunction.h"
 #include "platform/scene/Component.h"
 
 #include <optional>
@@ -15,7 +15,7 @@ public:
     enum class Turn { Frame, FixedStep, EndOfFrame };
 
     TaskId Start(Component& owner, Routine routine);
-    TaskId Schedule(Component& owner, float delay, float period, InlineCall call);
+    TaskId Schedule(Component& owner, float delay, float period, SmallFunction<> call);
     void Cancel(TaskId id);
     void StopRoutines(const Component& owner);
     void CancelCalls(const Component& owner);
@@ -30,7 +30,7 @@ private:
         TaskId id;
         Component* owner;
         std::optional<Routine> routine;
-        InlineCall call;
+        SmallFunction<> call;
         float period = 0;
         Wait::Kind waitsFor = Wait::Kind::GameTime;
         double due = 0;
