@@ -83,7 +83,9 @@ double CpuMilliseconds(clockid_t clock) {
 void Measure(benchmark::State& state, Skirmish& battle) {
     const std::chrono::duration<double> frameTime(Skirmish::kFrameTime);
     battle.Start();
-    for (int warmUp = 0; warmUp < 100; ++warmUp) {
+    // 12 s of play, so that the effect pools are full: an explosion goes back to its pool only 7 s after it starts,
+    // and until the first ones come back every new explosion is created.
+    for (int warmUp = 0; warmUp < 600; ++warmUp) {
         battle.Script();
         battle.Play(Skirmish::kFrameTime);
     }

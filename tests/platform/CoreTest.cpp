@@ -1,15 +1,18 @@
+#include "platform/core/BlockPool.h"
 #include "platform/core/EnumName.h"
 #include "platform/core/LineFolder.h"
 #include "platform/core/Math.h"
 #include "platform/core/Members.h"
 #include "platform/core/Random.h"
 #include "platform/core/Settings.h"
+#include "platform/core/SmallFunction.h"
 #include "platform/core/Text.h"
 #include "platform/core/Time.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -104,6 +107,23 @@ TEST(Signal, MayChangeWhileItIsRaised) {
     EXPECT_THAT(added.heard, ElementsAre(2, 2));
 }
 
+TEST(Signal, ReusesTheStorageOfRemovedListenersWithoutMixingThemUp) {
+    std::vector<int> heard;
+    for (int round = 0; round < 3; ++round) {
+        Signal<int> signal;
+        const auto id = signal.Add([&](int value) { heard.push_back(value); });
+        const std::array<int, 12> large{100};
+        signal.Add([&, large](int value) { heard.push_back(value + large[0]); });
+        signal.Remove(id);
+        signal.Add([&](int value) {
+            heard.push_back(-value);
+            signal.Add([&](int) { heard.push_back(0); });
+        });
+        signal.Raise(round);
+    }
+    EXPECT_THAT(heard, ElementsAre(100, 0, 101, -1, 102, -2));
+}
+
 TEST(Text, CountsAndCutsIn16BitUnitsAndMendsBadBytes) {
     EXPECT_EQ(text::Length16("aż😀"), 4u);
     EXPECT_EQ(text::Prefix16("aż😀b", 3), "aż");
@@ -112,6 +132,78 @@ TEST(Text, CountsAndCutsIn16BitUnitsAndMendsBadBytes) {
     EXPECT_EQ(text::Sanitized("€😀\xC0\xAF|\xED\xA0\x80|\xE2\x82"), "€😀��|���|�");
     EXPECT_EQ(text::ParseInt(" +12 "), 12);
     EXPECT_EQ(text::ParseInt("12x"), std::nullopt);
+}
+
+TEST(SmallFunction, WithoutArgumentsOwnsItsCaptureInPlaceOrPooledThroughMoves) {
+    const auto held = std::make_shared<int>(0);
+    const std::array<int, 16> large{1};
+    {
+        SmallFunction<> small = [held] { ++*held; };
+        SmallFunction<> big = [held, large] { *held += 10 * large[0]; };
+        SmallFunction<> moved = std::move(small);
+        EXPECT_FALSE(small);
+        moved();
+        big();
+        EXPECT_EQ(*held, 11);
+        EXPECT_EQ(held.use_count(), 3);
+        big = std::move(moved);
+        EXPECT_EQ(held.use_count(), 2);
+        big();
+        EXPECT_EQ(*held, 12);
+        SmallFunction<> onHeap = [held, large] { *held += large[0]; };
+        SmallFunction<> movedFromHeap = std::move(onHeap);
+        movedFromHeap();
+        EXPECT_EQ(*held, 13);
+        EXPECT_EQ(held.use_count(), 3);
+    }
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_THROW(SmallFunction<>()(), std::bad_function_call);
+}
+
+TEST(SmallFunction, CopiesMovesAndEndsItsCaptureInPlaceOrPooled) {
+    const auto held = std::make_shared<int>(0);
+    const std::array<int, 16> large{1};
+    {
+        SmallFunction<int&, int> small = [held](int& sum, int add) { sum += add + *held; };
+        SmallFunction<int&, int> big = [held, large](int& sum, int add) { sum += add * large[0] * 10; };
+        SmallFunction<int&, int> smallCopy = small;
+        SmallFunction<int&, int> bigCopy = big;
+        EXPECT_EQ(held.use_count(), 5);
+        big = nullptr;
+        small = std::move(bigCopy);
+        EXPECT_FALSE(bigCopy);
+        EXPECT_EQ(held.use_count(), 3);
+        int sum = 0;
+        smallCopy(sum, 1);
+        small(sum, 2);
+        EXPECT_EQ(sum, 21);
+        bigCopy = small;
+        const auto& same = bigCopy;
+        bigCopy = same;
+        bigCopy(sum, 1);
+        EXPECT_EQ(sum, 31);
+    }
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_FALSE((SmallFunction<int&, int>(std::function<void(int&, int)>())));
+    EXPECT_FALSE((SmallFunction<int&, int>(static_cast<void (*)(int&, int)>(nullptr))));
+    EXPECT_THROW(SmallFunction<>()(), std::bad_function_call);
+}
+
+TEST(BlockPool, HandsBackAGivenBlockOnlyForItsOwnSize) {
+    void* small = BlockPool::Take(24);
+    void* other = BlockPool::Take(100);
+    BlockPool::Give(small, 24);
+    BlockPool::Give(other, 100);
+    EXPECT_EQ(BlockPool::Take(20), small); // the same 32-byte class
+    void* larger = BlockPool::Take(40);
+    EXPECT_NE(larger, other);
+    EXPECT_EQ(BlockPool::Take(97), other);
+    void* huge = BlockPool::Take(BlockPool::kLargest + 1);
+    std::memset(huge, 1, BlockPool::kLargest + 1);
+    const std::pair<void*, std::size_t> taken[] = {
+        {small, 24}, {other, 100}, {larger, 40}, {huge, BlockPool::kLargest + 1}};
+    for (const auto& [block, bytes] : taken)
+        BlockPool::Give(block, bytes);
 }
 
 TEST(DateTime, FormatsParsesAndSaturates) {

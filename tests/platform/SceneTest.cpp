@@ -217,6 +217,25 @@ TEST_F(SceneTest, RoutinesOutliveDisablingButNotDeactivationAndCallsOutliveBoth)
     EXPECT_EQ(calls, 100);
 }
 
+TEST_F(SceneTest, ACallThatFollowsEndedTasksKeepsNothingOfThem) {
+    Probe& probe = AddProbe();
+    int repeats = 0;
+    int once = 0;
+    const TaskId repeating = probe.CallEvery(0, 0.1f, [&] { ++repeats; });
+    Advance(0.3);
+    probe.Cancel(repeating);
+    Step();
+    const int repeated = repeats;
+    const TaskId later = probe.CallAfter(0.5f, [&] { ++once; });
+    Advance(0.4);
+    EXPECT_EQ(once, 0);
+    Advance(1);
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(repeats, repeated);
+    EXPECT_NE(later, repeating);
+    EXPECT_FALSE(probe.IsPending(later));
+}
+
 TEST_F(SceneTest, AFailureIsLoggedAndTheFrameGoesOn) {
     log.Expect("Followed a handle that is empty or whose target is gone");
     log.Expect("inside a routine");

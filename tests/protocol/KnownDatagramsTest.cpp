@@ -34,6 +34,8 @@ struct KnownDatagram {
     /// The code, id and values of the filled record, and what the decoder reads from a datagram as the same text.
     std::string values;
     std::function<std::string(ByteSpan)> read;
+    /// For an event, what the encoder appends to a writer that already holds bytes, with those left out.
+    Bytes appended;
 };
 
 std::string Head(int code, int uniqId) {
@@ -68,13 +70,20 @@ KnownDatagram ResponseDatagram(std::string name, int uniqId, const typename Op::
 
 template <class Record>
 KnownDatagram EventDatagram(std::string name, const Record& record, std::string hex) {
-    return {std::move(name), std::move(hex), Datagram::Write(EventData(record)),
-            Head(record.EventDataId(), 0) + Values(record), [](ByteSpan datagram) {
+    ByteWriter writer;
+    writer.Write(Bytes{1, 2, 3});
+    Datagram::Write(record, writer);
+    return {std::move(name),
+            std::move(hex),
+            Datagram::Write(EventData(record)),
+            Head(record.EventDataId(), 0) + Values(record),
+            [](ByteSpan datagram) {
                 const auto event = Datagram::ReadEvent(datagram);
                 const auto record = std::dynamic_pointer_cast<Record>(
                     EventDataReader::From(event.value().Parameters(), event->Code(), event->DataOffset()));
                 return Head(event->Code(), 0) + Values(*record.get());
-            }};
+            },
+            Bytes(writer.Written().begin() + 3, writer.Written().end())};
 }
 
 constexpr float kMax = std::numeric_limits<float>::max();
@@ -362,6 +371,9 @@ TEST(KnownDatagrams, OurBytesAreTheFieldTablesBytesBothWays) {
         const Bytes known = FromHex(row.hex);
         EXPECT_EQ(ToHex(row.written), ToHex(known));
         EXPECT_EQ(row.read(known), row.values);
+        if (!row.appended.empty()) {
+            EXPECT_EQ(ToHex(row.appended), ToHex(known));
+        }
     }
 }
 

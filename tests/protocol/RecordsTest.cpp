@@ -133,5 +133,30 @@ TEST(EventDecoding, HandsTheRecordToTheHandlerOfItsCode) {
     EXPECT_EQ(ToString(EDataType{200}), "200");
 }
 
+TEST(EventDecoding, AKeptHandlerReadsEveryEventAfresh) {
+    struct Listener : IEventDataDb {
+        std::unique_ptr<IEventHandler> Instance(EDataType) override {
+            ++made;
+            return std::make_unique<EventHandler<ItemJump>>([this](const ItemJump& jump) {
+                if (during)
+                    std::exchange(during, nullptr)();
+                seen.push_back(jump.m_itemId);
+            });
+        }
+        int made = 0;
+        std::function<void()> during;
+        std::vector<int> seen;
+    } db;
+    const auto jump = [&](const char* payload) { EventDataReader::ReadData(db, 35, FromHex(payload), 0)->Exec(); };
+    jump("00 0A");
+    // A short payload leaves the initial id, not the last event's.
+    jump("00");
+    // An event of the same code decoded while the handler runs does not overwrite the running one's record.
+    db.during = [&] { jump("00 0E"); };
+    jump("00 0C");
+    EXPECT_EQ(db.seen, (std::vector<int>{5, -1, 7, 6}));
+    EXPECT_EQ(db.made, 1);
+}
+
 } // namespace
 } // namespace qv::MMO::Common

@@ -74,7 +74,13 @@ void ScriptedServer::Respond(const Request& request, ReturnCode code, const Byte
 }
 
 void ScriptedServer::Send(const MMO::Common::Events::Data& event) {
-    SendRaw(Datagram::Write(MMO::Network::EventData(event)));
+    // Encoded into the kept buffer; only a datagram that waits or may be tampered with is copied out of it.
+    m_encoded.Clear();
+    Datagram::Write(event, m_encoded);
+    if (m_afterResponse || tamper)
+        SendRaw(Bytes(m_encoded.Written().begin(), m_encoded.Written().end()));
+    else if (m_client)
+        m_client->Send(m_encoded.Written(), UdpDelivery::Reliable);
 }
 
 void ScriptedServer::SendRaw(Bytes datagram) {
@@ -87,7 +93,11 @@ void ScriptedServer::SendRaw(Bytes datagram) {
 void ScriptedServer::Transmit(const Bytes& datagram) {
     if (!m_client)
         return;
-    for (const Bytes& sent : tamper ? tamper(datagram) : std::vector(1, datagram))
+    if (!tamper) {
+        m_client->Send(datagram, UdpDelivery::Reliable);
+        return;
+    }
+    for (const Bytes& sent : tamper(datagram))
         m_client->Send(sent, UdpDelivery::Reliable);
 }
 

@@ -140,6 +140,7 @@ private:
     std::vector<Request> m_requests;
     /// Present while a script runs: what it sends waits here for the response to go first.
     std::optional<std::vector<Bytes>> m_afterResponse;
+    ByteWriter m_encoded;
 };
 
 } // namespace qv::test

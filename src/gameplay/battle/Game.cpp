@@ -173,7 +173,7 @@ void Game::OnItemAdded(Net::NetGame&, const Net::ItemPtr& item) {
         SceneObject* object = CreateObjectFor(*item);
         if (!object)
             return;
-        item->SetUserData(ItemUserData{object});
+        ItemUserData::Set(*item, object);
         if (auto* view = object->Get<ItemView>()) {
             view->AttachTo(item);
             if (item->Type() == EItemType::Avatar && item->IsMine())
@@ -202,7 +202,7 @@ void Game::OnItemRemoved(Net::NetGame&, const Net::ItemPtr& item) {
         else
             object->Destroy(delay);
     }
-    item->SetUserData({});
+    ItemUserData::Set(*item, nullptr);
 }
 
 void Game::OnSceneObjectAdded(Net::World::Objects::SceneObjectWrapper& object) {

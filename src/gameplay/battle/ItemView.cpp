@@ -8,9 +8,13 @@
 
 namespace qv {
 
+void ItemUserData::Set(Net::Item& item, SceneObject* object) {
+    item.SetUserData(object);
+}
+
 SceneObject* ItemUserData::ObjectOf(const Net::Item& item) {
-    const auto* data = std::any_cast<ItemUserData>(&item.UserData());
-    return data ? data->m_engineObject.Get() : nullptr;
+    // Only Set writes the slot, so what it holds is a scene object.
+    return static_cast<SceneObject*>(item.UserData().Get());
 }
 
 namespace LevelObjects {
@@ -34,7 +38,7 @@ void ItemView::AttachTo(Net::ItemPtr item) {
     SetItem(std::move(item));
     if (!Item())
         return;
-    m_attachment = std::make_unique<ListenerOwner>();
+    m_attachment = MakePooled<ListenerOwner>();
     OnAttachItem();
     onAttachItem.Raise();
     Listen(Item()->AddInteractor, &ItemView::OnAddInteractor);

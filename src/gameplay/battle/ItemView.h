@@ -15,10 +15,9 @@ class WeaponController;
 }
 using Core::Weapon::WeaponController;
 
-/// What Game keeps in an item's user-data slot.
+/// Game keeps the object that shows an item in the item's user-data slot, which holds nothing else.
 struct ItemUserData {
-    Handle<SceneObject> m_engineObject;
-
+    static void Set(Net::Item& item, SceneObject* object);
     /// The object that shows `item`, or null.
     static SceneObject* ObjectOf(const Net::Item& item);
 };
@@ -87,7 +86,7 @@ private:
     void WhenDestroyed() final;
     void WhenCollided(const Collision& collision) final { OnCollision(collision); }
 
-    std::unique_ptr<ListenerOwner> m_attachment;
+    Pooled<ListenerOwner> m_attachment;
     float m_flyHeigth = 0;
     float m_damageMult = 0;
     float m_moveSpeed = 0;

@@ -39,7 +39,9 @@ void Remove(NetGame& game, const ItemPtr& item) {
 ItemPtr MakeItem(NetGame& game, const ItemSubscribed& record) {
     const auto type = EItemType(record.m_itemType);
     const auto make = [&]<class Kind>(std::type_identity<Kind>) -> ItemPtr {
-        return std::make_shared<Kind>(record.m_itemId, type, game, record.m_avatarsItemId, record.m_replication);
+        // Pooled: a projectile is made every few frames.
+        return std::allocate_shared<Kind>(PoolAllocator<Kind>(), record.m_itemId, type, game, record.m_avatarsItemId,
+                                          record.m_replication);
     };
     switch (type) {
     case EItemType::Avatar: return make(std::type_identity<Items::ForeignItem>());

@@ -4,7 +4,6 @@
 #include "platform/core/Signal.h"
 #include "protocol/events/GameEvents.h"
 
-#include <any>
 #include <memory>
 
 namespace qv::MMO::Client {
@@ -59,9 +58,9 @@ public:
     void SetIsDestroyed(bool destroyed) { m_destroyed = destroyed; }
     const std::string& Text() const { return m_text; }
     virtual void SetText(std::string text) { m_text = std::move(text); }
-    /// The game layer's slot; what it holds must not own the item.
-    const std::any& UserData() const { return m_userData; }
-    void SetUserData(std::any data) { m_userData = std::move(data); }
+    /// The game layer's slot for the object that shows the item; it must not own the item.
+    const Handle<Tracked>& UserData() const { return m_userData; }
+    void SetUserData(Handle<Tracked> data) { m_userData = data; }
 
     // What the server reports.
     void Teleport(vec3 position, float rotation);
@@ -133,7 +132,7 @@ private:
     EItemStates m_state = EItemStates::Idle;
     int m_propertyRevision = -1;
     Hashtable m_properties;
-    std::any m_userData;
+    Handle<Tracked> m_userData;
     std::string m_text;
     std::vector<float> m_viewDistanceEnter;
     std::vector<float> m_viewDistanceExit;

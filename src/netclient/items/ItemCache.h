@@ -1,6 +1,7 @@
 #pragma once
 
 #include "netclient/items/Item.h"
+#include "platform/core/BlockPool.h"
 
 #include <array>
 #include <span>
@@ -22,7 +23,10 @@ public:
 private:
     struct Table {
         std::vector<ItemPtr> inOrder;
-        std::unordered_map<int, ItemPtr> byId;
+        // Pooled nodes: a projectile enters and leaves the cache every few frames.
+        std::unordered_map<int, ItemPtr, std::hash<int>, std::equal_to<int>,
+                           PoolAllocator<std::pair<const int, ItemPtr>>>
+            byId;
     };
 
     std::array<Table, std::size_t(EItemType::Weapon) + 1> m_tables;

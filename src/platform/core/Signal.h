@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/core/BlockPool.h"
 #include "platform/core/Failure.h"
 #include "platform/core/Handle.h"
+#include "platform/core/SmallFunction.h"
 
 #include <functional>
 #include <memory>
@@ -41,7 +43,7 @@ public:
 
 private:
     Lifetime m_owner;
-    std::function<void(Args...)> m_function;
+    SmallFunction<Args...> m_function;
 };
 
 enum class ListenerId : std::uint32_t { None };
@@ -65,12 +67,12 @@ public:
     ListenerId Add(Callback<Args...> callback) {
         MainThread::Expect("Added a listener to a signal");
         if (!m_list)
-            m_list = std::make_shared<List>();
+            m_list = std::allocate_shared<List>(PoolAllocator<List>());
         // Sweeping only once the list has doubled keeps adding to a long list cheap.
         if (m_list->listeners.size() >= 2 * m_list->sweptSize)
             m_list->Sweep();
         const auto id = ListenerId(++m_list->lastId);
-        m_list->listeners.push_back(std::make_unique<Listener>(Listener{std::move(callback), id}));
+        m_list->listeners.push_back(MakePooled<Listener>(Listener{std::move(callback), id}));
         return id;
     }
 
@@ -111,7 +113,7 @@ private:
     };
 
     struct List {
-        std::vector<std::unique_ptr<Listener>> listeners;
+        std::vector<Pooled<Listener>, PoolAllocator<Pooled<Listener>>> listeners;
         std::uint32_t lastId = 0;
         int walkers = 0;
         std::size_t sweptSize = 0;

@@ -26,7 +26,7 @@ void Component::StopRoutines() {
         World::Instance().Tasks().StopRoutines(*this);
 }
 
-TaskId Component::Schedule(float delay, float period, std::function<void()> function) {
+TaskId Component::Schedule(float delay, float period, SmallFunction<> function) {
     return m_retired ? TaskId::None : World::Instance().Tasks().Schedule(*this, delay, period, std::move(function));
 }
 

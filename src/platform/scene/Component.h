@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Signal.h"
+#include "platform/core/SmallFunction.h"
 #include "platform/scene/Bindings.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/SceneObject.h"
@@ -96,11 +97,11 @@ private:
     static constexpr int kUnwanted = -2;
 
     template <class T>
-    std::function<void()> Bind(void (T::*method)()) {
+    SmallFunction<> Bind(void (T::*method)()) {
         return [self = static_cast<T*>(this), method] { (self->*method)(); };
     }
-    static std::function<void()> Bind(std::function<void()> function) { return function; }
-    TaskId Schedule(float delay, float period, std::function<void()> function);
+    static SmallFunction<> Bind(SmallFunction<> function) { return function; }
+    TaskId Schedule(float delay, float period, SmallFunction<> function);
     /// Makes whichever of the creation, enable and disable callbacks are due.
     void Refresh();
     void Retire();

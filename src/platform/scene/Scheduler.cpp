@@ -36,7 +36,7 @@ TaskId Scheduler::Start(Component& owner, Routine routine) {
     return task.id;
 }
 
-TaskId Scheduler::Schedule(Component& owner, float delay, float period, std::function<void()> call) {
+TaskId Scheduler::Schedule(Component& owner, float delay, float period, SmallFunction<> call) {
     Task& task = Add(owner);
     task.call = std::move(call);
     task.period = period;
@@ -88,11 +88,28 @@ void Scheduler::Sweep() {
         if (task->ended || task->owner->m_retired)
             ended->push_back(std::move(task));
     std::erase(m_tasks, nullptr);
+    for (std::unique_ptr<Task>& task : *ended) {
+        task->routine.reset();
+        task->call = nullptr;
+        m_free.push_back(std::move(task));
+    }
     ended->clear();
 }
 
 Scheduler::Task& Scheduler::Add(Component& owner) {
-    return *m_tasks.emplace_back(std::make_unique<Task>(Task{TaskId(++m_lastId), &owner}));
+    if (m_free.empty())
+        return *m_tasks.emplace_back(std::make_unique<Task>(Task{TaskId(++m_lastId), &owner}));
+    // Its routine and call were emptied by the sweep that ended it.
+    Task& task = *m_tasks.emplace_back(std::move(m_free.back()));
+    m_free.pop_back();
+    task.id = TaskId(++m_lastId);
+    task.owner = &owner;
+    task.period = 0;
+    task.waitsFor = Wait::Kind::GameTime;
+    task.due = 0;
+    task.waitingSinceFrame = 0;
+    task.ended = false;
+    return task;
 }
 
 Scheduler::Task* Scheduler::Find(TaskId id) const {

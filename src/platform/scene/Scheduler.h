@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Reusable.h"
+#include "platform/core/SmallFunction.h"
 #include "platform/scene/Component.h"
 
 #include <optional>
@@ -14,7 +15,7 @@ public:
     enum class Turn { Frame, FixedStep, EndOfFrame };
 
     TaskId Start(Component& owner, Routine routine);
-    TaskId Schedule(Component& owner, float delay, float period, std::function<void()> call);
+    TaskId Schedule(Component& owner, float delay, float period, SmallFunction<> call);
     void Cancel(TaskId id);
     void StopRoutines(const Component& owner);
     void CancelCalls(const Component& owner);
@@ -29,7 +30,7 @@ private:
         TaskId id;
         Component* owner;
         std::optional<Routine> routine;
-        std::function<void()> call;
+        SmallFunction<> call;
         float period = 0;
         Wait::Kind waitsFor = Wait::Kind::GameTime;
         double due = 0;
@@ -48,6 +49,8 @@ private:
     std::vector<std::unique_ptr<Task>> m_tasks;
     /// Kept for the next sweep; a sweep that a sweep sets off borrows another.
     Reusable<std::vector<std::unique_ptr<Task>>> m_ended;
+    /// Ended tasks, emptied, for Add to reuse.
+    std::vector<std::unique_ptr<Task>> m_free;
     std::uint64_t m_lastId = 0;
 };
 

@@ -17,15 +17,30 @@ std::shared_ptr<EventDataReader> NewRecord(EDataType type) {
 
 } // namespace
 
-std::unique_ptr<IEventHandler> EventDataReader::ReadData(IEventDataDb& eventDb, uint8_t eventType, ByteSpan arData,
-                                                         int dataOffset) {
-    auto handler = eventDb.Instance(static_cast<EDataType>(eventType));
+IEventHandler* IEventDataDb::Handler(EDataType type) {
+    Kept& kept = m_handlers[static_cast<uint8_t>(type)];
+    if (!kept.asked) {
+        kept.handler = Instance(type);
+        kept.asked = true;
+    }
+    return kept.handler.get();
+}
+
+IEventHandler* EventDataReader::ReadData(IEventDataDb& eventDb, uint8_t eventType, ByteSpan arData, int dataOffset) {
+    const auto type = static_cast<EDataType>(eventType);
+    IEventHandler* handler = eventDb.Handler(type);
     if (!handler)
         return nullptr;
-    auto record = From(arData, eventType, dataOffset);
-    if (!record)
-        throw DecodeError("The event " + ToString(static_cast<EDataType>(eventType)) + " holds no record.");
-    handler->SetData(std::move(record));
+    // The handler's last record is read over when nothing but the handler holds it.
+    std::shared_ptr<EventDataReader> record = handler->Data();
+    const bool reused = record && record.use_count() == 2 && record->ClearFor(type);
+    if (!reused)
+        record = NewRecord(type);
+    ByteReader reader(arData, dataOffset);
+    if (!record->ReadFrom(reader))
+        throw DecodeError("The event " + ToString(type) + " holds no record.");
+    if (!reused)
+        handler->SetData(std::move(record));
     return handler;
 }
 

@@ -38,6 +38,12 @@ Bytes Write(const OperationResponse& response) {
     return std::move(writer).Take();
 }
 
+void Write(const Common::Events::Data& record, ByteWriter& writer) {
+    writer.Write(kEventTag);
+    writer.Write(record.EventDataId());
+    record.WriteTo(writer);
+}
+
 Bytes Write(const EventData& event) {
     ByteWriter writer;
     writer.Write(kEventTag);

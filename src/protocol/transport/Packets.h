@@ -95,6 +95,8 @@ constexpr uint8_t kEventTag = 0x65;
 Bytes Write(const OperationRequest& request);
 Bytes Write(const OperationResponse& response);
 Bytes Write(const EventData& event);
+/// The same bytes as Write(EventData(record)), appended to `writer`, whose buffer a sender may keep.
+void Write(const Common::Events::Data& record, ByteWriter& writer);
 
 std::optional<OperationRequest> ReadRequest(ByteSpan datagram);
 std::optional<OperationResponse> ReadResponse(ByteSpan datagram);

@@ -87,10 +87,20 @@ void BattleUi::EachFrame() {
 }
 
 Routine BattleUi::ShowPing() {
+    // The line is formatted again only when a figure changed, into text that keeps its capacity.
+    std::string text;
+    std::pair<int, int> shown{-1, -1};
     for (;;) {
         co_await Wait::Seconds(kPingPeriod);
-        if (const Net::NetGame* session = Game::Instance().NetGame(); session && Time::Delta() > 0)
-            m_textPing->SetText(fmt::format("Ping: {}ms | fps:{}", session->PingTime(), int(1 / Time::Delta())));
+        if (const Net::NetGame* session = Game::Instance().NetGame(); session && Time::Delta() > 0) {
+            const std::pair<int, int> figures{session->PingTime(), int(1 / Time::Delta())};
+            if (figures == shown)
+                continue;
+            shown = figures;
+            text.clear();
+            fmt::format_to(std::back_inserter(text), "Ping: {}ms | fps:{}", figures.first, figures.second);
+            m_textPing->SetText(text);
+        }
     }
 }
 

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/core/Base.h"
+
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <utility>
+
+namespace platform {
+
+/// Free lists of small blocks by size, so that what is made and ended every frame (an item, a listener, a map node)
+/// reuses the memory of the last one instead of allocating. Each thread keeps its own lists, and a block may be given
+/// back on another thread than the one that took it. Blocks stay with the lists until the process ends; a request
+/// larger than kLargest bytes, or aligned more than a max_align_t, goes to the heap.
+namespace BlockPool {
+
+inline constexpr std::size_t kStep = alignof(std::max_align_t);
+inline constexpr std::size_t kLargest = 1024;
+
+void* Take(std::size_t bytes);
+void Give(void* block, std::size_t bytes) noexcept;
+
+} // namespace BlockPool
+
+/// An allocator for the standard containers and std::allocate_shared that draws on BlockPool.
+template <class T>
+struct PoolAllocator {
+    using value_type = T;
+
+    PoolAllocator() = default;
+    template <class U>
+    PoolAllocator(const PoolAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t count) {
+        if constexpr (alignof(T) > BlockPool::kStep)
+            return std::allocator<T>().allocate(count);
+        else
+            return static_cast<T*>(BlockPool::Take(count * sizeof(T)));
+    }
+    void deallocate(T* block, std::size_t count) noexcept {
+        if constexpr (alignof(T) > BlockPool::kStep)
+            std::allocator<T>().deallocate(block, count);
+        else
+            BlockPool::Give(block, count * sizeof(T));
+    }
+
+    template <class U>
+    bool operator==(const PoolAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+
+/// Ends an object made by MakePooled. Only for the exact type made.
+template <class T>
+struct PooledDelete {
+    void operator()(T* object) const noexcept {
+        object->~T();
+        PoolAllocator<T>().deallocate(object, 1);
+    }
+};
+
+template <class T>
+using Pooled = std::unique_ptr<T, PooledDelete<T>>;
+
+template <class T, class... Args>
+Pooled<T> MakePooled(Args&&... args) {
+    T* block = PoolAllocator<T>().allocate(1);
+    try {
+        return Pooled<T>(::new (static_cast<void*>(block)) T(std::forward<Args>(args)...));
+    } catch (...) {
+        PoolAllocator<T>().deallocate(block, 1);
+        throw;
+    }
+}
+
+} // namespace platform
