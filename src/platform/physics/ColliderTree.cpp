@@ -18,17 +18,39 @@ ColliderProxy& ProxyOf(const btDbvtNode& leaf) {
     return *static_cast<ColliderProxy*>(leaf.data);
 }
 
-void CollectBelow(const btDbvtNode& node, const btDbvtVolume& volume, const Bounds& region,
-                  std::vector<ColliderProxy*>& found) {
-    if (!Intersect(node.volume, volume))
-        return;
-    if (node.isinternal()) {
-        CollectBelow(*node.childs[0], volume, region, found);
-        CollectBelow(*node.childs[1], volume, region, found);
-    } else if (ProxyOf(node).bounds.Meets(region)) {
-        found.push_back(&ProxyOf(node));
+/// Walks the tree depth first, the `search.FirstChild` before the other, on a stack kept between queries. Leaves
+/// and halves that the search does not `Enter` are left out.
+template <class Search>
+void Walk(const btDbvtNode* root, std::vector<const btDbvtNode*>& pending, Search& search) {
+    pending.clear();
+    pending.push_back(root);
+    while (!pending.empty()) {
+        const btDbvtNode& node = *pending.back();
+        pending.pop_back();
+        if (!search.Enter(node))
+            continue;
+        if (node.isleaf()) {
+            search.Reach(ProxyOf(node));
+            continue;
+        }
+        const int first = search.FirstChild(node);
+        pending.push_back(node.childs[1 - first]);
+        pending.push_back(node.childs[first]);
     }
 }
+
+struct RegionSearch {
+    btDbvtVolume volume;
+    const Bounds& region;
+    std::vector<ColliderProxy*>& found;
+
+    bool Enter(const btDbvtNode& node) const { return Intersect(node.volume, volume); }
+    static int FirstChild(const btDbvtNode&) { return 0; }
+    void Reach(ColliderProxy& proxy) const {
+        if (proxy.bounds.Meets(region))
+            found.push_back(&proxy);
+    }
+};
 
 struct RaySearch {
     vec3 origin;
@@ -37,29 +59,23 @@ struct RaySearch {
     LayerMask mask;
     RayHit& nearest;
 
-    bool Reaches(const btDbvtVolume& volume) const {
+    bool Enter(const btDbvtNode& node) const {
         // The padding keeps a ray that runs exactly along a face inside.
         constexpr float kPadding = 0.001f;
-        const vec3 toMin = (FromBullet(volume.Mins()) - kPadding - origin) * inverse;
-        const vec3 toMax = (FromBullet(volume.Maxs()) + kPadding - origin) * inverse;
+        const vec3 toMin = (FromBullet(node.volume.Mins()) - kPadding - origin) * inverse;
+        const vec3 toMax = (FromBullet(node.volume.Maxs()) + kPadding - origin) * inverse;
         const vec3 entry = glm::min(toMin, toMax);
         const vec3 exit = glm::max(toMin, toMax);
         return std::max({entry.x, entry.y, entry.z, 0.0f}) <= std::min({exit.x, exit.y, exit.z, nearest.distance});
     }
 
-    void Visit(const btDbvtNode& node) const {
-        if (!Reaches(node.volume))
-            return;
-        if (node.isleaf())
-            return Test(ProxyOf(node));
-        // The nearer half first: a hit there shortens the ray.
+    /// The nearer half first: a hit there shortens the ray.
+    int FirstChild(const btDbvtNode& node) const {
         const vec3 apart = FromBullet(node.childs[0]->volume.Center() - node.childs[1]->volume.Center());
-        const int first = glm::dot(apart, direction) > 0 ? 1 : 0;
-        Visit(*node.childs[first]);
-        Visit(*node.childs[1 - first]);
+        return glm::dot(apart, direction) > 0 ? 1 : 0;
     }
 
-    void Test(const ColliderProxy& proxy) const {
+    void Reach(const ColliderProxy& proxy) const {
         if (!(mask & LayerBit(proxy.Layer())))
             return;
         const auto contact = proxy.Surface() ? proxy.Surface()->Intersect(origin, direction, nearest.distance)
@@ -99,16 +115,20 @@ void ColliderTree::Balance() {
 }
 
 void ColliderTree::Collect(const Bounds& region, std::vector<ColliderProxy*>& found) const {
-    if (m_tree->m_root)
-        CollectBelow(*m_tree->m_root, VolumeOf(region), region, found);
+    if (!m_tree->m_root)
+        return;
+    RegionSearch search{VolumeOf(region), region, found};
+    Walk(m_tree->m_root, m_pending, search);
 }
 
 void ColliderTree::CastRay(vec3 origin, vec3 direction, LayerMask mask, RayHit& nearest) const {
     vec3 inverse;
     for (int axis = 0; axis < 3; ++axis)
         inverse[axis] = std::abs(direction[axis]) > 1e-20f ? 1 / direction[axis] : 1e20f;
-    if (m_tree->m_root)
-        RaySearch{origin, direction, inverse, mask, nearest}.Visit(*m_tree->m_root);
+    if (!m_tree->m_root)
+        return;
+    RaySearch search{origin, direction, inverse, mask, nearest};
+    Walk(m_tree->m_root, m_pending, search);
 }
 
 } // namespace platform

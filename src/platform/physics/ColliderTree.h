@@ -4,6 +4,7 @@
 #include "platform/physics/Physics.h"
 
 struct btDbvt;
+struct btDbvtNode;
 
 namespace platform {
 
@@ -27,6 +28,8 @@ public:
 private:
     std::unique_ptr<btDbvt> m_tree;
     int m_balancedCount = 0;
+    /// The halves that a query is yet to look into; kept so that queries do not allocate.
+    mutable std::vector<const btDbvtNode*> m_pending;
 };
 
 } // namespace platform
