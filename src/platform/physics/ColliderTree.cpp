@@ -18,40 +18,6 @@ ColliderProxy& ProxyOf(const btDbvtNode& leaf) {
     return *static_cast<ColliderProxy*>(leaf.data);
 }
 
-/// Walks the tree depth first, the `search.FirstChild` before the other, on a stack kept between queries. Leaves
-/// and halves that the search does not `Enter` are left out.
-template <class Search>
-void Walk(const btDbvtNode* root, std::vector<const btDbvtNode*>& pending, Search& search) {
-    pending.clear();
-    pending.push_back(root);
-    while (!pending.empty()) {
-        const btDbvtNode& node = *pending.back();
-        pending.pop_back();
-        if (!search.Enter(node))
-            continue;
-        if (node.isleaf()) {
-            search.Reach(ProxyOf(node));
-            continue;
-        }
-        const int first = search.FirstChild(node);
-        pending.push_back(node.childs[1 - first]);
-        pending.push_back(node.childs[first]);
-    }
-}
-
-struct RegionSearch {
-    btDbvtVolume volume;
-    const Bounds& region;
-    std::vector<ColliderProxy*>& found;
-
-    bool Enter(const btDbvtNode& node) const { return Intersect(node.volume, volume); }
-    static int FirstChild(const btDbvtNode&) { return 0; }
-    void Reach(ColliderProxy& proxy) const {
-        if (proxy.bounds.Meets(region))
-            found.push_back(&proxy);
-    }
-};
-
 struct RaySearch {
     vec3 origin;
     vec3 direction;
@@ -59,7 +25,7 @@ struct RaySearch {
     LayerMask mask;
     RayHit& nearest;
 
-    bool Enter(const btDbvtNode& node) const {
+    bool Reaches(const btDbvtNode& node) const {
         // The padding keeps a ray that runs exactly along a face inside.
         constexpr float kPadding = 0.001f;
         const vec3 toMin = (FromBullet(node.volume.Mins()) - kPadding - origin) * inverse;
@@ -75,7 +41,7 @@ struct RaySearch {
         return glm::dot(apart, direction) > 0 ? 1 : 0;
     }
 
-    void Reach(const ColliderProxy& proxy) const {
+    void Test(const ColliderProxy& proxy) const {
         if (!(mask & LayerBit(proxy.Layer())))
             return;
         const auto contact = proxy.Surface() ? proxy.Surface()->Intersect(origin, direction, nearest.distance)
@@ -115,20 +81,58 @@ void ColliderTree::Balance() {
 }
 
 void ColliderTree::Collect(const Bounds& region, std::vector<ColliderProxy*>& found) const {
-    if (!m_tree->m_root)
+    const btDbvtVolume volume = VolumeOf(region);
+    if (!m_tree->m_root || !Intersect(m_tree->m_root->volume, volume))
         return;
-    RegionSearch search{VolumeOf(region), region, found};
-    Walk(m_tree->m_root, m_pending, search);
+    // The test does not change while the walk goes on, so a half is tested before it is put on the stack: the two
+    // halves of a node are read together, and those out of the region never go on it.
+    m_pending.clear();
+    m_pending.push_back(m_tree->m_root);
+    while (!m_pending.empty()) {
+        const btDbvtNode& node = *m_pending.back();
+        m_pending.pop_back();
+        if (node.isleaf()) {
+            if (ProxyOf(node).bounds.Meets(region))
+                found.push_back(&ProxyOf(node));
+            continue;
+        }
+        const bool second = Intersect(node.childs[1]->volume, volume);
+        const bool first = Intersect(node.childs[0]->volume, volume);
+        if (second)
+            m_pending.push_back(node.childs[1]);
+        if (first)
+            m_pending.push_back(node.childs[0]);
+    }
 }
 
 void ColliderTree::CastRay(vec3 origin, vec3 direction, LayerMask mask, RayHit& nearest) const {
     vec3 inverse;
     for (int axis = 0; axis < 3; ++axis)
         inverse[axis] = std::abs(direction[axis]) > 1e-20f ? 1 / direction[axis] : 1e20f;
-    if (!m_tree->m_root)
+    const RaySearch search{origin, direction, inverse, mask, nearest};
+    if (!m_tree->m_root || !search.Reaches(*m_tree->m_root))
         return;
-    RaySearch search{origin, direction, inverse, mask, nearest};
-    Walk(m_tree->m_root, m_pending, search);
+    // Depth first, as a recursion would go, with each half tested before it is put on the stack. A hit only ever
+    // shortens the ray, so a half that was out of reach then still is; one that was within is tested again only if
+    // the ray has been shortened since.
+    m_pendingOnRay.clear();
+    m_pendingOnRay.push_back({m_tree->m_root, nearest.distance});
+    while (!m_pendingOnRay.empty()) {
+        const auto [node, tested] = m_pendingOnRay.back();
+        m_pendingOnRay.pop_back();
+        if (nearest.distance != tested && !search.Reaches(*node))
+            continue;
+        if (node->isleaf()) {
+            search.Test(ProxyOf(*node));
+            continue;
+        }
+        const int first = search.FirstChild(*node);
+        const bool reachesFirst = search.Reaches(*node->childs[first]);
+        if (search.Reaches(*node->childs[1 - first]))
+            m_pendingOnRay.push_back({node->childs[1 - first], nearest.distance});
+        if (reachesFirst)
+            m_pendingOnRay.push_back({node->childs[first], nearest.distance});
+    }
 }
 
 } // namespace platform
