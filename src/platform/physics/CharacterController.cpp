@@ -36,10 +36,16 @@ void Survey(const PhysicsWorld& world, const ColliderProxy& self, const Bounds& 
     for (const ColliderProxy* other : found.nearby) {
         if (other->carrier == self.carrier || !other->Blocks() || !world.LayersCollide(self.Layer(), other->Layer()))
             continue;
-        other->ForEachPiece(region, [&](const geometry::Convex& piece) {
-            found.obstacles.push_back({piece, geometry::BoundsOf(piece)});
+        const auto add = [&](const geometry::Convex& piece, const Bounds& bounds) {
+            found.obstacles.push_back({piece, bounds});
             found.owners.push_back(other);
-        });
+        };
+        // A plain shape's bounds were found when it was last placed.
+        if (other->Surface())
+            other->Surface()->ForEachNear(
+                region, [&](const geometry::Convex& piece) { add(piece, geometry::BoundsOf(piece)); });
+        else
+            add(other->shape, other->bounds);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/physics/Physics.h"
 
 struct btDbvt;
+struct btDbvtNode;
 
 namespace platform {
 
@@ -27,6 +28,10 @@ public:
 private:
     std::unique_ptr<btDbvt> m_tree;
     int m_balancedCount = 0;
+    /// The halves that a query is yet to look into, for a ray with its length when they were found within reach;
+    /// kept so that queries do not allocate.
+    mutable std::vector<const btDbvtNode*> m_pending;
+    mutable std::vector<std::pair<const btDbvtNode*, float>> m_pendingOnRay;
 };
 
 } // namespace platform

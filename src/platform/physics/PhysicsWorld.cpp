@@ -33,6 +33,12 @@ void TellBoth(const std::array<Handle<Collider>, 2>& pair, void (Component::*cal
     PhysicsWorld::Tell(*pair[1], [&](Component& component) { (component.*callback)(*pair[0]); });
 }
 
+bool Holds(const auto& overlaps, const std::pair<std::uint64_t, std::uint64_t>& key) {
+    const auto found =
+        std::ranges::lower_bound(overlaps, key, {}, &std::ranges::range_value_t<decltype(overlaps)>::key);
+    return found != overlaps.end() && found->key == key;
+}
+
 } // namespace
 
 PhysicsWorld& PhysicsWorld::Instance() {
@@ -165,17 +171,19 @@ void PhysicsWorld::Step() {
     m_simulation->Step();
 
     Refresh();
-    const Overlaps before = std::exchange(m_overlaps, FindOverlaps());
-    for (const auto& [key, pair] : before)
-        if (!m_overlaps.contains(key))
-            TellBoth(pair, &Component::WhenTriggerLeft);
-    for (const auto& [key, pair] : m_overlaps)
-        if (!before.contains(key))
-            TellBoth(pair, &Component::WhenTriggerEntered);
+    std::swap(m_overlaps, m_previousOverlaps);
+    FindOverlaps(m_overlaps);
+    const Overlaps& before = m_previousOverlaps;
+    for (const Overlap& overlap : before)
+        if (!Holds(m_overlaps, overlap.key))
+            TellBoth(overlap.pair, &Component::WhenTriggerLeft);
+    for (const Overlap& overlap : m_overlaps)
+        if (!Holds(before, overlap.key))
+            TellBoth(overlap.pair, &Component::WhenTriggerEntered);
 }
 
-PhysicsWorld::Overlaps PhysicsWorld::FindOverlaps() const {
-    Overlaps overlaps;
+void PhysicsWorld::FindOverlaps(Overlaps& overlaps) const {
+    overlaps.clear();
     for (const auto& [id, mover] : m_carried) {
         if (!mover->leaf)
             continue;
@@ -184,9 +192,18 @@ PhysicsWorld::Overlaps PhysicsWorld::FindOverlaps() const {
         for (const ColliderProxy* volume : m_nearTriggers)
             if (volume->carrier != mover->carrier && LayersCollide(volume->Layer(), mover->Layer()) &&
                 geometry::Overlap(volume->shape, mover->shape))
-                overlaps[std::minmax(id, volume->id)] = {&volume->collider, &mover->collider};
+                overlaps.push_back({std::minmax(id, volume->id), {&volume->collider, &mover->collider}});
     }
-    return overlaps;
+    // A pair met twice, as a trigger that also moves, keeps what was found last.
+    std::ranges::stable_sort(overlaps, {}, &Overlap::key);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < overlaps.size(); ++i) {
+        if (kept == 0 || overlaps[kept - 1].key != overlaps[i].key)
+            ++kept;
+        if (kept - 1 != i)
+            overlaps[kept - 1] = std::move(overlaps[i]);
+    }
+    overlaps.erase(overlaps.begin() + std::ptrdiff_t(kept), overlaps.end());
 }
 
 } // namespace platform

@@ -44,13 +44,19 @@ public:
     vec3 gravity{0, -9.81f, 0};
 
 private:
-    using Overlaps = std::map<std::pair<std::uint64_t, std::uint64_t>, std::array<Handle<Collider>, 2>>;
+    /// A trigger and a mover in it, by their ids, the lower first.
+    struct Overlap {
+        std::pair<std::uint64_t, std::uint64_t> key;
+        std::array<Handle<Collider>, 2> pair;
+    };
+    /// Sorted by key, each key once.
+    using Overlaps = std::vector<Overlap>;
 
     ColliderTree& TreeOf(const ColliderProxy& proxy) { return proxy.collider.IsTrigger() ? m_triggers : m_solids; }
     void Update(ColliderProxy& proxy);
     void Link(ColliderProxy& proxy);
     void Step();
-    Overlaps FindOverlaps() const;
+    void FindOverlaps(Overlaps& overlaps) const;
 
     ColliderTree m_solids;
     ColliderTree m_triggers;
@@ -63,6 +69,8 @@ private:
     /// The colliders that have a carrier, by id.
     std::map<std::uint64_t, ColliderProxy*> m_carried;
     Overlaps m_overlaps;
+    /// Those of the step before, kept for their storage.
+    Overlaps m_previousOverlaps;
     /// The triggers near one mover, kept from one step to the next.
     mutable std::vector<ColliderProxy*> m_nearTriggers;
     std::unique_ptr<Simulation> m_simulation;

@@ -180,6 +180,38 @@ TEST_F(CharacterControllerTest, AHitZoneOrTriggerThatComesToBlockDoesSoAtOnce) {
     }
 }
 
+TEST_F(CharacterControllerTest, SceneryReshapedWhereItStandsIsMetAtOnce) {
+    // Each starts at z 5.5 and is reshaped to begin at z 2.5 without its object moving, after moves and rays have
+    // seen its first shape; the next move and ray (above the character) must go by the new one, with no step between.
+    const auto box = [](SceneObject& at) -> Collider& { return at.Add<BoxCollider>(vec3(1, 4, 1)); };
+    const auto capsule = [](SceneObject& at) -> Collider& { return at.Add<CapsuleCollider>(0.5f, 4); };
+    const struct {
+        const char* what;
+        std::function<Collider&(SceneObject&)> add;
+        std::function<void(Collider&)> reshape;
+    } changes[] = {
+        {"box grown", box, [](Collider& c) { static_cast<BoxCollider&>(c).SetSize({1, 4, 7}); }},
+        {"box moved off its centre", box, [](Collider& c) { c.SetCenter({0, 0, -3}); }},
+        {"capsule widened", capsule, [](Collider& c) { static_cast<CapsuleCollider&>(c).SetSize(3.5f, 12); }},
+    };
+    const auto ahead = [] { return Physics::CastRay({0, 2, 0}, kForward, 10).value().distance; };
+    for (const auto& [what, add, reshape] : changes) {
+        SCOPED_TRACE(what);
+        Place({});
+        Collider& scenery = add(ObjectAt({0, 1, 6}, "Scenery"));
+        Step(2);
+        Walk({}, 3);
+        EXPECT_NEAR(ahead(), 5.5f, 0.001f);
+
+        reshape(scenery);
+        Walk({0, 0, 0.1f}, 40);
+        EXPECT_NEAR(Position().z, 2.1f, 0.03f);
+        EXPECT_NEAR(ahead(), 2.5f, 0.001f);
+        scenery.Object().Destroy();
+        Step();
+    }
+}
+
 TEST_F(CharacterControllerTest, WorksItsWayOutOfWhatItWasPlacedIn) {
     Place({0, -1.2f, 0});
     EXPECT_THAT(Position(), IsAt({}, 0.03f));

@@ -141,6 +141,28 @@ TEST_F(PhysicsTest, TriggersReportMoversOnBothSidesAndIgnoreScenery) {
     EXPECT_EQ(log.Errors(), "");
 }
 
+TEST_F(PhysicsTest, TriggersThatMoveAreToldInOneOrderForEachPairOnce) {
+    // Two moving triggers meet each other and a walker inside both: each pair is told once, pairs by the order
+    // their colliders were enabled in, and of a pair of triggers the one enabled first hears first.
+    std::vector<std::string> told;
+    struct Listener : Component {
+        void WhenTriggerEntered(Collider& other) override {
+            told->push_back(Object().Name() + " entered " + other.Object().Name());
+        }
+        std::vector<std::string>* told = nullptr;
+    };
+    for (const auto& [name, x] : {std::pair("First", 0.0f), std::pair("Second", 1.0f)}) {
+        SceneObject& mover = ObjectAt({x, 0, 0}, name);
+        mover.Add<BoxCollider>(vec3(2)).SetTrigger(true);
+        mover.Add<RigidBody>().SetKinematic(true);
+        mover.Add<Listener>().told = &told;
+    }
+    ObjectAt({0.5f, 0, 0}, "Walker").Add<CharacterController>().Object().Add<Listener>().told = &told;
+    Step();
+    EXPECT_THAT(told, ElementsAre("First entered Second", "Second entered First", "First entered Walker",
+                                  "Walker entered First", "Second entered Walker", "Walker entered Second"));
+}
+
 TEST_F(PhysicsTest, AKinematicBodyHearsOfTheTriggersThatItsChildrenEnter) {
     AddBlock({}, vec3(2), {}, "Zone").SetTrigger(true);
     SceneObject& aircraft = ObjectAt({1.6f, 0, 1.6f});
