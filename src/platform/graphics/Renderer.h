@@ -41,15 +41,20 @@ protected:
     void WhenDisabled() override;
     /// After SetMaterials or OwnMaterial, for a subclass that keeps a note of what it chose.
     virtual void WhenMaterialsChanged() {}
+    /// False while it has nothing at all to draw, so that the passes leave it out before any bounds work. Asked only
+    /// of batched renderers.
+    virtual bool HasContent() const { return true; }
 
 private:
     friend class ScenePass;
     friend class Sightings;
+    friend class BatchedRenderer;
 
     virtual void AddTo(ScenePass& pass) = 0;
 
     std::vector<MaterialPtr> m_materials;
     bool m_ownsMaterial = false;
+    bool m_batched = false;
     mutable int m_lastSeenFrame = -2;
     /// From the last camera that saw it, so that the shadow passes choose the same form.
     float m_viewDistance = 0;
@@ -113,6 +118,8 @@ private:
 /// that share a material are drawn in one call. They take no part in shadows.
 class BatchedRenderer : public Renderer {
 protected:
+    BatchedRenderer() { m_batched = true; }
+
     /// Appends world-space triangles to `batch`. Called only when WorldBounds() is in view.
     virtual void BuildGeometry(const View& view, MeshData& batch) = 0;
 
@@ -137,6 +144,7 @@ public:
     Color endColor;
 
 private:
+    bool HasContent() const override { return points.size() >= 2 && widthMultiplier > 0; }
     void BuildGeometry(const View& view, MeshData& batch) override;
     vec3 WorldPoint(std::size_t index) const;
 };

@@ -162,7 +162,7 @@ void ScenePass::AddVisible(std::span<Renderer* const> renderers, LayerMask layer
         if (!(layers & LayerBit(renderer->Object().Layer())))
             continue;
         // The cheap test first: a replacement pass leaves out most renderers by their material.
-        if (!TakesPart(*renderer))
+        if (!TakesPart(*renderer) || (renderer->m_batched && !renderer->HasContent()))
             continue;
         const Bounds bounds = renderer->WorldBounds();
         if (!frustum.Touches(bounds) || !CanShade(bounds))
@@ -323,7 +323,7 @@ void Sightings::Add(const View& view, LayerMask layers) {
 }
 
 bool Sightings::See(const Renderer& renderer) const {
-    if (!ScenePass::Draws(renderer))
+    if (!ScenePass::Draws(renderer) || (renderer.m_batched && !renderer.HasContent()))
         return false;
     const LayerMask layer = LayerBit(renderer.Object().Layer());
     std::optional<Bounds> bounds;

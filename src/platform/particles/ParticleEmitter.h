@@ -165,6 +165,7 @@ private:
         vec3 Euler() const;
     };
 
+    bool HasContent() const override { return !m_particles.empty(); }
     void BuildGeometry(const View& view, MeshData& batch) override;
     static void AdvanceAll();
     void ChooseMaterial();

@@ -88,6 +88,27 @@ TEST_F(CameraWithoutScreen, AFrameMeasuresOnlyTheRenderersAskedAbout) {
     EXPECT_FALSE(late.IsVisible());
 }
 
+TEST_F(CameraWithoutScreen, ABatchedRendererWithNothingToDrawIsLeftOutBeforeItsBounds) {
+    struct Batch : BatchedRenderer {
+        Bounds WorldBounds() const override {
+            ++measured;
+            return {Object().Position() - 0.5f, Object().Position() + 0.5f};
+        }
+        bool HasContent() const override { return content; }
+        void BuildGeometry(const View&, MeshData&) override {}
+        bool content = false;
+        mutable int measured = 0;
+    };
+    auto& batch = SceneObject::Create("Batch").Add<Batch>();
+    batch.SetMaterial(Material::Unlit());
+    batch.Object().SetPosition({0, 0, 10});
+    Step(2);
+    EXPECT_FALSE(batch.IsVisible());
+    EXPECT_EQ(batch.measured, 0);
+    batch.content = true;
+    EXPECT_TRUE(batch.IsVisible());
+}
+
 TEST_F(CameraWithoutScreen, NotificationsFollowTheOrderAndMayDisableALaterCamera) {
     Camera& first = SceneObject::Create("First").Add<Camera>();
     Camera& skipped = SceneObject::Create("Skipped").Add<Camera>();
