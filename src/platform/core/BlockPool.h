@@ -27,6 +27,8 @@ void Give(void* block, std::size_t bytes) noexcept;
 template <class T>
 struct PoolAllocator {
     using value_type = T;
+    /// T may itself be a pointer (a hash table's buckets): the size of that pointer is what is meant.
+    static constexpr std::size_t kSize = sizeof(T); // NOLINT(bugprone-sizeof-expression)
 
     PoolAllocator() = default;
     template <class U>
@@ -36,13 +38,13 @@ struct PoolAllocator {
         if constexpr (alignof(T) > BlockPool::kStep)
             return std::allocator<T>().allocate(count);
         else
-            return static_cast<T*>(BlockPool::Take(count * sizeof(T)));
+            return static_cast<T*>(BlockPool::Take(count * kSize));
     }
     void deallocate(T* block, std::size_t count) noexcept {
         if constexpr (alignof(T) > BlockPool::kStep)
             std::allocator<T>().deallocate(block, count);
         else
-            BlockPool::Give(block, count * sizeof(T));
+            BlockPool::Give(static_cast<void*>(block), count * kSize);
     }
 
     template <class U>
