@@ -51,6 +51,8 @@ private:
     friend class BatchedRenderer;
 
     virtual void AddTo(ScenePass& pass) = 0;
+    /// A mesh renderer always has something; only a batched one is asked, so meshes pay no virtual call.
+    bool HasNothingToDraw() const { return m_batched && !HasContent(); }
 
     std::vector<MaterialPtr> m_materials;
     bool m_ownsMaterial = false;

@@ -162,7 +162,7 @@ void ScenePass::AddVisible(std::span<Renderer* const> renderers, LayerMask layer
         if (!(layers & LayerBit(renderer->Object().Layer())))
             continue;
         // The cheap test first: a replacement pass leaves out most renderers by their material.
-        if (!TakesPart(*renderer) || (renderer->m_batched && !renderer->HasContent()))
+        if (!TakesPart(*renderer) || renderer->HasNothingToDraw())
             continue;
         const Bounds bounds = renderer->WorldBounds();
         if (!frustum.Touches(bounds) || !CanShade(bounds))
@@ -323,7 +323,7 @@ void Sightings::Add(const View& view, LayerMask layers) {
 }
 
 bool Sightings::See(const Renderer& renderer) const {
-    if (!ScenePass::Draws(renderer) || (renderer.m_batched && !renderer.HasContent()))
+    if (!ScenePass::Draws(renderer) || renderer.HasNothingToDraw())
         return false;
     const LayerMask layer = LayerBit(renderer.Object().Layer());
     std::optional<Bounds> bounds;
