@@ -51,6 +51,11 @@ struct Materials {
 
 RunLocal<Materials> s_materials;
 
+/// The cosine and sine of each corner's turn from the first, for a square and a hexagon.
+constexpr vec2 kSquareTurns[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+constexpr vec2 kHexagonTurns[] = {{1, 0},  {0.5f, 0.8660254f},   {-0.5f, 0.8660254f},
+                                  {-1, 0}, {-0.5f, -0.8660254f}, {0.5f, -0.8660254f}};
+
 Color32 Tinted(Color32 own, Color tint) {
     return tint * Color{float(own.r), float(own.g), float(own.b), float(own.a)} * (1.0f / 255);
 }
@@ -98,17 +103,30 @@ bool AddDistantMeshParticle(MeshData& batch, const View& view, const Mesh& mesh,
         return false;
 
     const std::uint32_t corners = reach < kLargestSquare * distance ? 4 : 6;
+    const std::span<const vec2> turns = corners == 4 ? std::span<const vec2>(kSquareTurns) : kHexagonTurns;
     const auto first = static_cast<std::uint32_t>(batch.vertices.size());
+    const std::size_t firstIndex = batch.indices.size();
+    batch.vertices.resize(first + corners);
+    batch.indices.resize(firstIndex + 3 * (corners - 2));
+    Vertex* vertex = batch.vertices.data() + first;
+    std::uint32_t* index = batch.indices.data() + firstIndex;
+
     const Color32 color = Tinted(mesh.Data().vertices.back().color, particle.color);
+    const float roll = glm::radians(particle.roll);
     const vec3 right = view.Right();
     const vec3 up = view.Up();
-    const vec3 towardsCamera = -view.Forward();
+    // The first corner's direction, and the one a quarter turn on: every corner is a mix of the two.
+    const vec3 start = right * std::sin(roll) + up * std::cos(roll);
+    const vec3 quarter = right * std::cos(roll) - up * std::sin(roll);
+    const vec3 towardsCamera = -view.Forward() * 0.8f;
     for (std::uint32_t corner = 0; corner < corners; ++corner) {
-        const float angle = glm::radians(particle.roll) + 2 * kPi * float(corner) / float(corners);
-        const vec3 out = right * std::sin(angle) + up * std::cos(angle);
-        batch.vertices.push_back({particle.position + out * radius, out * 0.6f + towardsCamera * 0.8f, color});
-        if (corner >= 2)
-            batch.indices.insert(batch.indices.end(), {first, first + corner - 1, first + corner});
+        const vec3 out = start * turns[corner].x + quarter * turns[corner].y;
+        *vertex++ = {particle.position + out * radius, out * 0.6f + towardsCamera, color};
+        if (corner >= 2) {
+            *index++ = first;
+            *index++ = first + corner - 1;
+            *index++ = first + corner;
+        }
     }
     return true;
 }
