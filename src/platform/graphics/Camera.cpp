@@ -80,7 +80,8 @@ void Camera::DrawScene() {
     pass.SetReplacement(m_replacement, m_replacementTag);
     if (shadedVolume)
         pass.KeepToShade(shadedVolume->worldToClip, shadedVolume->margin);
-    pass.AddVisible(stage.renderers, layerMask);
+    stage.drawables.Refresh(stage.renderers);
+    pass.AddVisible(stage.drawables, layerMask);
     pass.Draw(clearMode == ClearMode::Sky, stage.projectors);
 }
 

@@ -11,6 +11,7 @@ namespace platform {
 void Renderer::SetMaterials(std::vector<MaterialPtr> materials) {
     m_materials = std::move(materials);
     m_ownsMaterial = false;
+    Stage::Current().drawables.Forget();
     WhenMaterialsChanged();
 }
 
@@ -19,6 +20,7 @@ Material& Renderer::OwnMaterial() {
         throw Failure("The renderer has no material to copy");
     if (!std::exchange(m_ownsMaterial, true)) {
         m_materials.front() = m_materials.front()->Copy();
+        Stage::Current().drawables.Forget();
         WhenMaterialsChanged();
     }
     return *m_materials.front();
@@ -29,12 +31,14 @@ bool Renderer::IsVisible() const {
 }
 
 void Renderer::WhenEnabled() {
+    Stage::Current().drawables.Forget();
     auto& list = Stage::Current().renderers;
     m_listIndex = list.size();
     list.push_back(this);
 }
 
 void Renderer::WhenDisabled() {
+    Stage::Current().drawables.Forget();
     auto& list = Stage::Current().renderers;
     list.back()->m_listIndex = m_listIndex;
     list[m_listIndex] = list.back();
@@ -71,6 +75,7 @@ void JointedMeshRenderer::SetJoints(const std::vector<SceneObject*>& joints) {
     if (joints.size() > kMaxJoints)
         throw Failure("A mesh has too many joints");
     m_joints.clear();
+    m_poseMeasuring = 0;
     for (SceneObject* joint : joints)
         m_joints.push_back({joint, glm::inverse(joint->WorldMatrix()) * Object().WorldMatrix()});
 }
@@ -93,9 +98,13 @@ bool JointedMeshRenderer::IsShown(const SceneObject* joint) const {
 }
 
 void JointedMeshRenderer::AddTo(ScenePass& pass) {
-    m_pose.clear();
-    for (const Joint& joint : m_joints)
-        m_pose.push_back(IsShown(joint.object.Get()) ? joint.object->WorldMatrix() * joint.meshToJoint : mat4(0));
+    // The joints stay put while the cameras draw: the pose of the first pass serves the shadow passes too.
+    if (pass.Measuring() == 0 || pass.Measuring() != m_poseMeasuring) {
+        m_pose.clear();
+        for (const Joint& joint : m_joints)
+            m_pose.push_back(IsShown(joint.object.Get()) ? joint.object->WorldMatrix() * joint.meshToJoint : mat4(0));
+        m_poseMeasuring = pass.Measuring();
+    }
     pass.AddMesh(*this, MeshAt(pass.ViewDistanceOf(*this)), m_pose);
 }
 

@@ -48,6 +48,7 @@ protected:
 private:
     friend class ScenePass;
     friend class Sightings;
+    friend class Drawables;
     friend class BatchedRenderer;
 
     virtual void AddTo(ScenePass& pass) = 0;
@@ -114,6 +115,8 @@ private:
 
     std::vector<Joint> m_joints;
     std::vector<mat4> m_pose;
+    /// The passes' measuring that m_pose was worked out for.
+    std::uint32_t m_poseMeasuring = 0;
 };
 
 /// Base of renderers that build their triangles afresh for each camera, such as particles and lines. All of those

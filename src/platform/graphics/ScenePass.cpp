@@ -26,11 +26,40 @@ float DistanceTo(vec3 position, const Bounds& bounds) {
     return glm::distance(position, glm::clamp(position, bounds.min, bounds.max));
 }
 
-bool BeyondReach(const Renderer& renderer, float viewDistance) {
-    return renderer.maxDistance > 0 && viewDistance > renderer.maxDistance;
+bool BeyondReach(float maxDistance, float viewDistance) {
+    return maxDistance > 0 && viewDistance > maxDistance;
 }
 
+constexpr std::uint8_t kOptsOutOfCasting = 1;
+constexpr std::uint8_t kOptsOutOfReceiving = 2;
+
 } // namespace
+
+void Drawables::BeginDrawing() {
+    m_drawing = true;
+    m_measured = false;
+}
+
+void Drawables::EndDrawing() {
+    m_drawing = false;
+    m_measured = false;
+}
+
+void Drawables::Refresh(std::span<Renderer* const> renderers) {
+    if (m_measured)
+        return;
+    m_measuring = m_measuring == ~0U ? 1 : m_measuring + 1;
+    m_entries.clear();
+    for (Renderer* renderer : renderers) {
+        if (!ScenePass::Draws(*renderer) || renderer->HasNothingToDraw())
+            continue;
+        const auto optsOut = static_cast<std::uint8_t>((renderer->castsShadows ? 0 : kOptsOutOfCasting) |
+                                                       (renderer->receivesShadows ? 0 : kOptsOutOfReceiving));
+        m_entries.push_back({renderer->WorldBounds(), renderer, renderer->m_materials.front()->GetShader().get(),
+                             renderer->maxDistance, LayerBit(renderer->Object().Layer()), optsOut});
+    }
+    m_measured = m_drawing;
+}
 
 ScenePass::ScenePass(const View& view, const Environment& environment, const Light* sun)
     : ScenePass(view, environment, sun ? -sun->Object().Forward() : kUp,
@@ -66,6 +95,7 @@ void ScenePass::SetReplacement(MaterialPtr material, std::string_view tag) {
     m_optOut = m_tag == kShadowCasterTag     ? &Renderer::castsShadows
                : m_tag == kShadowReceiverTag ? &Renderer::receivesShadows
                                              : nullptr;
+    m_optOutBit = m_tag == kShadowCasterTag ? kOptsOutOfCasting : m_tag == kShadowReceiverTag ? kOptsOutOfReceiving : 0;
 }
 
 bool ScenePass::Draws(const Renderer& renderer) {
@@ -80,6 +110,10 @@ bool ScenePass::TakesPart(const Renderer& renderer) const {
     if (m_optOut && !(renderer.*m_optOut))
         return false;
     return renderer.m_materials.front()->GetShader()->HasTag(m_tagName);
+}
+
+bool ScenePass::TakesPart(const Drawables::Entry& entry) const {
+    return m_tag.empty() || (!(entry.optsOut & m_optOutBit) && entry.shader->HasTag(m_tagName));
 }
 
 float ScenePass::DistanceTo(const Bounds& bounds) const {
@@ -150,32 +184,31 @@ bool ScenePass::CanShade(const Bounds& bounds) const {
     return true;
 }
 
-void ScenePass::AddVisible(std::span<Renderer* const> renderers, LayerMask layers) {
+void ScenePass::AddVisible(const Drawables& drawables, LayerMask layers) {
     const Frustum frustum(m_view.WorldToClip());
     const float zoom = ZoomOf(m_view);
     // A light's camera is nowhere near the player: it goes by the distances that the player's camera found.
     const bool measures = !m_replacement || !m_view.IsOrthographic();
     const bool drawn = Graphics::IsAvailable();
     const int frame = Time::Frame();
+    m_measuring = drawables.Measuring();
 
-    for (Renderer* renderer : renderers) {
-        if (!(layers & LayerBit(renderer->Object().Layer())))
+    for (const Drawables::Entry& entry : drawables.Entries()) {
+        // The cheap tests first: a replacement pass leaves out most renderers by their material.
+        if (!(layers & entry.layer) || !TakesPart(entry))
             continue;
-        // The cheap test first: a replacement pass leaves out most renderers by their material.
-        if (!TakesPart(*renderer) || renderer->HasNothingToDraw())
+        if (!frustum.Touches(entry.bounds) || !CanShade(entry.bounds))
             continue;
-        const Bounds bounds = renderer->WorldBounds();
-        if (!frustum.Touches(bounds) || !CanShade(bounds))
-            continue;
-        m_distance = DistanceTo(bounds);
+        Renderer& renderer = *entry.renderer;
+        m_distance = DistanceTo(entry.bounds);
         if (measures)
-            renderer->m_viewDistance = m_distance / zoom;
-        if (BeyondReach(*renderer, renderer->m_viewDistance))
+            renderer.m_viewDistance = m_distance / zoom;
+        if (BeyondReach(entry.maxDistance, renderer.m_viewDistance))
             continue;
         if (!m_replacement)
-            renderer->m_lastSeenFrame = frame;
+            renderer.m_lastSeenFrame = frame;
         if (drawn)
-            renderer->AddTo(*this);
+            renderer.AddTo(*this);
     }
 }
 
@@ -184,6 +217,7 @@ void ScenePass::AddNearForm(Renderer& renderer) {
         return;
     m_distance = DistanceTo(renderer.WorldBounds());
     renderer.m_viewDistance = 0;
+    m_measuring = 0;
     renderer.AddTo(*this);
 }
 
@@ -332,7 +366,8 @@ bool Sightings::See(const Renderer& renderer) const {
             continue;
         if (!bounds)
             bounds = renderer.WorldBounds();
-        if (!sight.frustum.Touches(*bounds) || BeyondReach(renderer, DistanceTo(sight.position, *bounds) / sight.zoom))
+        if (!sight.frustum.Touches(*bounds) ||
+            BeyondReach(renderer.maxDistance, DistanceTo(sight.position, *bounds) / sight.zoom))
             continue;
         renderer.m_lastSeenFrame = std::max(renderer.m_lastSeenFrame, sight.frame);
         return true;

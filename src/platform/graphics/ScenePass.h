@@ -9,6 +9,40 @@
 
 namespace platform {
 
+/// The renderers that a pass could draw at all (enabled, with a material, with something to draw), each with what
+/// culling asks of it, measured once and shared by the passes of one drawing of the cameras. While the cameras draw,
+/// enabling or disabling a renderer or giving it other materials measures them all again; other changes that a
+/// camera's listener makes to a renderer show from the next drawing on. Not for use outside this folder.
+class Drawables {
+public:
+    struct Entry {
+        Bounds bounds;
+        Renderer* renderer;
+        const Shader* shader;
+        float maxDistance;
+        LayerMask layer;
+        /// Bits of the replacement tags that it opts out of.
+        std::uint8_t optsOut;
+    };
+
+    /// Between these, one measuring serves every pass; outside them, each pass measures afresh.
+    void BeginDrawing();
+    void EndDrawing();
+    void Forget() { m_measured = false; }
+    /// Measures them, unless this drawing of the cameras already has.
+    void Refresh(std::span<Renderer* const> renderers);
+    std::span<const Entry> Entries() const { return m_entries; }
+    /// Never 0, and another with each measuring: what a renderer works out for one pass serves the later passes that
+    /// share the same measuring.
+    std::uint32_t Measuring() const { return m_measuring; }
+
+private:
+    std::vector<Entry> m_entries;
+    std::uint32_t m_measuring = 1;
+    bool m_drawing = false;
+    bool m_measured = false;
+};
+
 /// One drawing of some renderers from one view into the active target: gather, then Draw. Lives for that drawing only.
 /// Not for use outside this folder.
 class ScenePass {
@@ -25,7 +59,7 @@ public:
     /// matrix), nor up to `margin` beside it.
     void KeepToShade(const mat4& volume, float margin);
     /// Gathers those that are on the layers, in the frustum and within their draw distance.
-    void AddVisible(std::span<Renderer* const> renderers, LayerMask layers);
+    void AddVisible(const Drawables& drawables, LayerMask layers);
     /// Gathers it wherever it is, in full detail.
     void AddNearForm(Renderer& renderer);
     /// Opaque things by shader and from near to far within one, the sky, the projectors, then blended things from far
@@ -38,6 +72,8 @@ public:
     // For the renderers being gathered.
     const View& GetView() const { return m_view; }
     float ViewDistanceOf(const Renderer& renderer) const { return renderer.m_viewDistance; }
+    /// That of the drawables gathered from, or 0 for a pass that gathers each renderer itself.
+    std::uint32_t Measuring() const { return m_measuring; }
     /// `pose` must stay as it is until the pass is drawn; empty for a mesh without joints.
     void AddMesh(const Renderer& renderer, const MeshPtr& mesh, std::span<const mat4> pose);
     /// Where the renderer's triangles go; null in a replacement pass.
@@ -82,6 +118,7 @@ private:
     };
 
     bool TakesPart(const Renderer& renderer) const;
+    bool TakesPart(const Drawables::Entry& entry) const;
     bool CanShade(const Bounds& bounds) const;
     float DistanceTo(const Bounds& bounds) const;
     void PublishView(const PixelRect& viewport);
@@ -96,10 +133,12 @@ private:
     MaterialPtr m_replacement;
     std::string_view m_tag;
     ShaderName m_tagName;
-    /// The renderer's switch that opts it out of this replacement, if the tag has one.
+    /// The renderer's switch that opts it out of this replacement, if the tag has one, and its bit in Entry::optsOut.
     bool Renderer::* m_optOut = nullptr;
+    std::uint8_t m_optOutBit = 0;
     /// Of the renderer being gathered.
     float m_distance = 0;
+    std::uint32_t m_measuring = 0;
     std::optional<Shade> m_shade;
     Reusable<std::unique_ptr<Storage>>::Loan m_loan;
     Storage& m_storage;

@@ -54,6 +54,7 @@ void Stage::DrawCameras() {
 
     // A copy, because drawing one camera may enable or disable another; kept, so that a frame allocates nothing.
     // Sorted by insertion, which keeps equals in their order without the memory that a stable sort takes.
+    drawables.BeginDrawing();
     std::vector<Camera*>& sorted = m_drawOrder;
     sorted.assign(cameras.begin(), cameras.end());
     for (auto next = sorted.begin(); next != sorted.end(); ++next)
@@ -64,6 +65,7 @@ void Stage::DrawCameras() {
         if (camera->IsRunning())
             camera->Draw(true);
     sorted.clear();
+    drawables.EndDrawing();
     Graphics::SetActiveTarget(nullptr);
 }
 

@@ -31,6 +31,8 @@ public:
 
     std::weak_ptr<gl::Device> device;
     std::vector<Renderer*> renderers;
+    /// Of `renderers`, for the passes.
+    Drawables drawables;
     std::vector<Camera*> cameras;
     std::vector<Light*> lights;
     std::vector<Projector*> projectors;

@@ -231,6 +231,31 @@ TEST_F(Drawing, CamerasDrawByOrderIntoTheirViewportsAndTargets) {
     EXPECT_FALSE(inset.target->HasContent());
 }
 
+// The cameras of a frame share one gathering of the renderers; a listener that switches renderers between two cameras
+// must still be seen by the second.
+TEST_F(Drawing, RenderersSwitchedBetweenTwoCamerasShowInTheSecond) {
+    MeshRenderer& early = Place({2, 0, 0}, Box(kGreen));
+    MeshRenderer& late = Place({2, 2, 0}, Box(kRed));
+    MeshRenderer& bare = Place({2, -2, 0}, Box(kGreen));
+    late.SetEnabled(false);
+    Camera& second = SceneObject::Create("Second").Add<Camera>();
+    second.CopyFrom(camera);
+    second.clearColor = {0, 0, 1};
+    second.order = 1;
+    Camera::BeforeCull().Add([&](Camera& culled) {
+        if (&culled != &second)
+            return;
+        early.SetEnabled(false);
+        late.SetEnabled(true);
+        bare.SetMaterials({});
+    });
+
+    const Bitmap picture = DrawFrame();
+    EXPECT_EQ(At(picture, {2, 0, 0}), kBlue);
+    EXPECT_EQ(At(picture, {2, 2, 0}), kRed);
+    EXPECT_EQ(At(picture, {2, -2, 0}), kBlue);
+}
+
 TEST_F(Drawing, CopiesKeepThePictureUprightAndTapsBlurIt) {
     RenderTexturePtr copy = RenderTexture::GetTemporary(2, 2);
     Graphics::Blit(FourColors(), copy);
