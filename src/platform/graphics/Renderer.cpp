@@ -10,6 +10,7 @@ namespace platform {
 
 void Renderer::SetMaterials(std::vector<MaterialPtr> materials) {
     m_materials = std::move(materials);
+    m_drawn = m_materials.empty() ? nullptr : m_materials.front().get();
     m_ownsMaterial = false;
     Stage::Current().drawables.Forget();
     WhenMaterialsChanged();
@@ -20,6 +21,7 @@ Material& Renderer::OwnMaterial() {
         throw Failure("The renderer has no material to copy");
     if (!std::exchange(m_ownsMaterial, true)) {
         m_materials.front() = m_materials.front()->Copy();
+        m_drawn = m_materials.front().get();
         Stage::Current().drawables.Forget();
         WhenMaterialsChanged();
     }

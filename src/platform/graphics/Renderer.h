@@ -56,6 +56,8 @@ private:
     bool HasNothingToDraw() const { return m_batched && !HasContent(); }
 
     std::vector<MaterialPtr> m_materials;
+    /// The first of m_materials, or null: read on every pass, so kept beside the renderer's other fields.
+    const Material* m_drawn = nullptr;
     bool m_ownsMaterial = false;
     bool m_batched = false;
     mutable int m_lastSeenFrame = -2;

@@ -50,12 +50,26 @@ void Drawables::Refresh(std::span<Renderer* const> renderers) {
         return;
     m_measuring = m_measuring == ~0U ? 1 : m_measuring + 1;
     m_entries.clear();
-    for (Renderer* renderer : renderers) {
+    // The renderers and their objects lie all over memory: those a few steps ahead are fetched while one is measured.
+    // A renderer's fields span a few lines, and an object's transform and layer lie far apart.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        if (i + kAhead < renderers.size()) {
+            const auto* ahead = reinterpret_cast<const char*>(renderers[i + kAhead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 128);
+        }
+        if (i + kAhead / 2 < renderers.size()) {
+            const auto* object = reinterpret_cast<const char*>(&renderers[i + kAhead / 2]->Object());
+            __builtin_prefetch(object);
+            __builtin_prefetch(object + sizeof(SceneObject) - 1);
+        }
+        Renderer* renderer = renderers[i];
         if (!ScenePass::Draws(*renderer) || renderer->HasNothingToDraw())
             continue;
         const auto optsOut = static_cast<std::uint8_t>((renderer->castsShadows ? 0 : kOptsOutOfCasting) |
                                                        (renderer->receivesShadows ? 0 : kOptsOutOfReceiving));
-        m_entries.push_back({renderer->WorldBounds(), renderer, renderer->m_materials.front()->GetShader().get(),
+        m_entries.push_back({renderer->WorldBounds(), renderer, renderer->m_drawn->GetShader().get(),
                              renderer->maxDistance, LayerBit(renderer->Object().Layer()), optsOut});
     }
     m_measured = m_drawing;
@@ -99,7 +113,7 @@ void ScenePass::SetReplacement(MaterialPtr material, std::string_view tag) {
 }
 
 bool ScenePass::Draws(const Renderer& renderer) {
-    return !renderer.m_materials.empty() && renderer.m_materials.front();
+    return renderer.m_drawn != nullptr;
 }
 
 bool ScenePass::TakesPart(const Renderer& renderer) const {
@@ -109,7 +123,7 @@ bool ScenePass::TakesPart(const Renderer& renderer) const {
         return true;
     if (m_optOut && !(renderer.*m_optOut))
         return false;
-    return renderer.m_materials.front()->GetShader()->HasTag(m_tagName);
+    return renderer.m_drawn->GetShader()->HasTag(m_tagName);
 }
 
 bool ScenePass::TakesPart(const Drawables::Entry& entry) const {
@@ -193,17 +207,26 @@ void ScenePass::AddVisible(const Drawables& drawables, LayerMask layers) {
     const int frame = Time::Frame();
     m_measuring = drawables.Measuring();
 
+    // First the tests that need only the list, then the renderers that pass them, each fetched a few steps ahead.
+    std::vector<Kept>& kept = m_storage.kept;
+    kept.clear();
     for (const Drawables::Entry& entry : drawables.Entries()) {
         // The cheap tests first: a replacement pass leaves out most renderers by their material.
         if (!(layers & entry.layer) || !TakesPart(entry))
             continue;
         if (!frustum.Touches(entry.bounds) || !CanShade(entry.bounds))
             continue;
-        Renderer& renderer = *entry.renderer;
-        m_distance = DistanceTo(entry.bounds);
+        kept.push_back({entry.renderer, DistanceTo(entry.bounds), entry.maxDistance});
+    }
+    constexpr std::size_t kAhead = 4;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (i + kAhead < kept.size())
+            __builtin_prefetch(kept[i + kAhead].renderer);
+        Renderer& renderer = *kept[i].renderer;
+        m_distance = kept[i].distance;
         if (measures)
             renderer.m_viewDistance = m_distance / zoom;
-        if (BeyondReach(entry.maxDistance, renderer.m_viewDistance))
+        if (BeyondReach(kept[i].maxDistance, renderer.m_viewDistance))
             continue;
         if (!m_replacement)
             renderer.m_lastSeenFrame = frame;
@@ -223,14 +246,14 @@ void ScenePass::AddNearForm(Renderer& renderer) {
 
 void ScenePass::AddMesh(const Renderer& renderer, const MeshPtr& mesh, std::span<const mat4> pose) {
     if (mesh && !mesh->Data().indices.empty())
-        m_items.push_back(
-            {&renderer, renderer.m_materials.front().get(), mesh.get(), pose, nullptr, m_distance, m_items.size()});
+        m_items.push_back({&renderer, renderer.m_drawn, mesh.get(), pose, nullptr, m_distance, m_items.size(),
+                           &renderer.Object(), &renderer.Object().WorldMatrix(), renderer.receivesShadows});
 }
 
 MeshData* ScenePass::BatchFor(const Renderer& renderer) {
     if (m_replacement)
         return nullptr;
-    const Material* material = renderer.m_materials.front().get();
+    const Material* material = renderer.m_drawn;
     auto& batches = m_storage.batches;
     std::size_t& used = m_storage.batchesUsed;
     for (std::size_t i = 0; i < used; ++i)
@@ -241,7 +264,8 @@ MeshData* ScenePass::BatchFor(const Renderer& renderer) {
     auto& [batchMaterial, batch] = batches[used++];
     batchMaterial = material;
     batch.Clear();
-    m_items.push_back({&renderer, material, nullptr, {}, &batch, m_distance, m_items.size()});
+    m_items.push_back(
+        {&renderer, material, nullptr, {}, &batch, m_distance, m_items.size(), &renderer.Object(), nullptr, false});
     return &batch;
 }
 
@@ -258,8 +282,8 @@ void ScenePass::Draw(bool withSky, std::span<Projector* const> projectors) {
         if (item.IsBlended())
             return std::tuple(true, item.material->order, 0U, false, false, false, -item.distance, item.index);
         return std::tuple(false, item.material->order, replacement ? replacement : item.material->GetShader()->Serial(),
-                          !item.pose.empty(), item.mesh && item.renderer->receivesShadows,
-                          item.material->state.cullBackFaces, item.distance, item.index);
+                          !item.pose.empty(), item.receivesShadows, item.material->state.cullBackFaces, item.distance,
+                          item.index);
     });
     if (m_replacement) {
         DrawItems(*device, m_items, m_replacement.get());
@@ -297,9 +321,17 @@ void ScenePass::PublishView(const PixelRect& viewport) {
 void ScenePass::DrawItems(gl::Device& device, std::span<const Item> items, const Material* instead) {
     std::optional<std::tuple<const Material*, bool, bool, bool>> inUse;
     bool usable = false;
-    for (const Item& item : items) {
+    // The objects' transforms are all over memory: those a few draws ahead are fetched while one is drawn.
+    constexpr std::size_t kAhead = 4;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (const Item* ahead = i + kAhead < items.size() ? &items[i + kAhead] : nullptr; ahead && ahead->world) {
+            __builtin_prefetch(ahead->object);
+            __builtin_prefetch(ahead->world);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead->world) + sizeof(mat4) - 1);
+        }
+        const Item& item = items[i];
         const bool jointed = !item.pose.empty();
-        const bool receives = item.mesh && item.renderer->receivesShadows;
+        const bool receives = item.receivesShadows;
         // A replacement's values do not depend on the material it stands in for, only its culling does.
         const Material* chosen = instead ? instead : item.material;
         if (const std::tuple wanted(chosen, item.material->state.cullBackFaces, jointed, receives); inUse != wanted) {
@@ -314,7 +346,7 @@ void ScenePass::DrawItems(gl::Device& device, std::span<const Item> items, const
         if (!usable)
             continue;
         if (item.mesh)
-            device.DrawMesh(*item.mesh, item.renderer->Object().WorldMatrix(), item.pose);
+            device.DrawMesh(*item.mesh, item.object->WorldMatrix(), item.pose);
         else
             device.DrawBatch(*item.batch);
     }

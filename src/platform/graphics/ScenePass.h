@@ -89,12 +89,25 @@ private:
         float distance;
         /// In the order gathered, which breaks ties when sorting.
         std::size_t index;
+        /// Of the renderer, taken while it is at hand, so that sorting and drawing need not reach it again.
+        const SceneObject* object;
+        /// Where its transform lies, to be fetched a few draws ahead.
+        const mat4* world;
+        bool receivesShadows;
 
         bool IsBlended() const { return material->state.blend != BlendMode::Opaque; }
     };
 
+    /// A renderer that passed the tests of the list, with its distance from the view.
+    struct Kept {
+        Renderer* renderer;
+        float distance;
+        float maxDistance;
+    };
+
     /// What a pass gathers into, kept from one pass to the next so that a frame allocates nothing for it.
     struct Storage {
+        std::vector<Kept> kept;
         std::vector<Item> items;
         std::vector<Item> touched;
         /// The first `batchesUsed` are this pass's; a deque, so that those handed out stay where they are.
