@@ -247,7 +247,8 @@ void ScenePass::AddNearForm(Renderer& renderer) {
 void ScenePass::AddMesh(const Renderer& renderer, const MeshPtr& mesh, std::span<const mat4> pose) {
     if (mesh && !mesh->Data().indices.empty())
         m_items.push_back({&renderer, renderer.m_drawn, mesh.get(), pose, nullptr, m_distance, m_items.size(),
-                           &renderer.Object(), &renderer.Object().WorldMatrix(), renderer.receivesShadows});
+                           &renderer.Object(), &renderer.Object().WorldMatrix(),
+                           renderer.m_drawn->GetShader()->Serial(), renderer.receivesShadows});
 }
 
 MeshData* ScenePass::BatchFor(const Renderer& renderer) {
@@ -264,8 +265,17 @@ MeshData* ScenePass::BatchFor(const Renderer& renderer) {
     auto& [batchMaterial, batch] = batches[used++];
     batchMaterial = material;
     batch.Clear();
-    m_items.push_back(
-        {&renderer, material, nullptr, {}, &batch, m_distance, m_items.size(), &renderer.Object(), nullptr, false});
+    m_items.push_back({&renderer,
+                       material,
+                       nullptr,
+                       {},
+                       &batch,
+                       m_distance,
+                       m_items.size(),
+                       &renderer.Object(),
+                       nullptr,
+                       material->GetShader()->Serial(),
+                       false});
     return &batch;
 }
 
@@ -281,9 +291,8 @@ void ScenePass::Draw(bool withSky, std::span<Projector* const> projectors) {
     std::ranges::sort(m_items, {}, [replacement](const Item& item) {
         if (item.IsBlended())
             return std::tuple(true, item.material->order, 0U, false, false, false, -item.distance, item.index);
-        return std::tuple(false, item.material->order, replacement ? replacement : item.material->GetShader()->Serial(),
-                          !item.pose.empty(), item.receivesShadows, item.material->state.cullBackFaces, item.distance,
-                          item.index);
+        return std::tuple(false, item.material->order, replacement ? replacement : item.shader, !item.pose.empty(),
+                          item.receivesShadows, item.material->state.cullBackFaces, item.distance, item.index);
     });
     if (m_replacement) {
         DrawItems(*device, m_items, m_replacement.get());

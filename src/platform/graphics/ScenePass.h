@@ -93,6 +93,8 @@ private:
         const SceneObject* object;
         /// Where its transform lies, to be fetched a few draws ahead.
         const mat4* world;
+        /// Of the material's shader.
+        std::uint32_t shader;
         bool receivesShadows;
 
         bool IsBlended() const { return material->state.blend != BlendMode::Opaque; }
