@@ -5,9 +5,34 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <unordered_map>
 
 namespace platform {
 namespace {
+
+/// A vertex as a pass that reads only the position sees it. The bits are compared, so that only vertices that would be
+/// placed identically are taken for one.
+struct PlacedCorner {
+    std::array<std::uint32_t, 3> position;
+    std::uint8_t joint;
+
+    explicit PlacedCorner(const Vertex& vertex)
+        : position{std::bit_cast<std::uint32_t>(vertex.position.x), std::bit_cast<std::uint32_t>(vertex.position.y),
+                   std::bit_cast<std::uint32_t>(vertex.position.z)},
+          joint(vertex.joint) {}
+    bool operator==(const PlacedCorner&) const = default;
+};
+
+struct PlacedCornerHash {
+    std::size_t operator()(const PlacedCorner& corner) const {
+        std::uint64_t hash = corner.joint;
+        for (const std::uint32_t bits : corner.position)
+            hash = (hash ^ bits) * 0x100000001b3ULL;
+        return std::size_t(hash ^ hash >> 29);
+    }
+};
 
 // Normalized() would give up on the tiny faces of a detailed model.
 vec3 FaceNormal(vec3 firstEdge, vec3 secondEdge) {
@@ -68,6 +93,17 @@ void MeshData::Append(const MeshData& other, const mat4& transform) {
 void MeshData::SetJoint(std::uint8_t joint) {
     for (Vertex& vertex : vertices)
         vertex.joint = joint;
+}
+
+std::vector<std::uint32_t> MeshData::PositionIndices() const {
+    std::unordered_map<PlacedCorner, std::uint32_t, PlacedCornerHash> firstOf;
+    firstOf.reserve(vertices.size());
+    std::vector<std::uint32_t> first(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        first[i] = firstOf.try_emplace(PlacedCorner(vertices[i]), std::uint32_t(i)).first->second;
+    std::vector<std::uint32_t> result(indices.size());
+    std::ranges::transform(indices, result.begin(), [&](std::uint32_t index) { return first[index]; });
+    return result;
 }
 
 void MeshData::Clear() {

@@ -36,6 +36,9 @@ struct MeshData {
     /// Adds a moved copy of `other`; a mirroring transform keeps the fronts outside.
     void Append(const MeshData& other, const mat4& transform = mat4(1));
     void SetJoint(std::uint8_t joint);
+    /// The same triangles, with each corner taken from the first vertex that has its position and its joint: all that
+    /// a pass needs which reads nothing else, and which may then reuse the corners it has already placed.
+    std::vector<std::uint32_t> PositionIndices() const;
     /// Keeps the memory.
     void Clear();
 
@@ -63,9 +66,15 @@ private:
     MeshData m_data;
     Bounds m_bounds;
     bool m_changed = true;
+    /// Set once the triangles have changed after their first upload; such a mesh keeps to its own indices.
+    bool m_changesOften = false;
+    /// Whether the vertex array holds the position indices in the place of the mesh's own.
+    bool m_positionIndicesBound = false;
     gl::GpuObject m_vertexArray;
     gl::GpuObject m_vertexBuffer;
     gl::GpuObject m_indexBuffer;
+    /// Made when a pass that reads only the position first draws the mesh.
+    gl::GpuObject m_positionIndexBuffer;
 };
 
 } // namespace platform

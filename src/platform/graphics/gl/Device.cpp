@@ -206,13 +206,36 @@ void Device::DrawMesh(Mesh& mesh, const mat4& model, std::span<const mat4> pose)
     const bool isNew = BindBuffers(mesh);
     if (isNew)
         DescribeVertex();
-    if (std::exchange(mesh.m_changed, false) || isNew)
+    if (std::exchange(mesh.m_changed, false) || isNew) {
+        if (!isNew && !mesh.m_changesOften) {
+            mesh.m_changesOften = true;
+            mesh.m_positionIndexBuffer.Reset();
+        }
+        BindIndices(mesh, false);
         Upload<Vertex>(mesh.m_data.vertices, mesh.m_data.indices, isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
-
+    }
+    // Flat faces give each corner its own vertex; where the program reads only the position, the corners that share
+    // one are the same to it, and the driver shades each only once.
+    BindIndices(mesh, m_program->ReadsOnlyPosition() && !mesh.m_changesOften);
     SetModel(model);
     if (!pose.empty())
         glUniformMatrix4fv(m_program->JointsLocation(), GLsizei(pose.size()), GL_FALSE, &pose[0][0][0]);
     DrawTriangles(mesh.m_data.indices.size());
+}
+
+void Device::BindIndices(Mesh& mesh, bool positionOnly) {
+    if (positionOnly && !mesh.m_positionIndexBuffer) {
+        mesh.m_positionIndexBuffer.Create(*this, GpuObject::Kind::Buffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.m_positionIndexBuffer.Name());
+        const std::vector<std::uint32_t> indices = mesh.m_data.PositionIndices();
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(indices[0])), indices.data(),
+                     GL_STATIC_DRAW);
+        mesh.m_positionIndicesBound = true;
+        return;
+    }
+    if (std::exchange(mesh.m_positionIndicesBound, positionOnly) != positionOnly)
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER,
+                     positionOnly ? mesh.m_positionIndexBuffer.Name() : mesh.m_indexBuffer.Name());
 }
 
 void Device::DrawBatch(const MeshData& batch) {

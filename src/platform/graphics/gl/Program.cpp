@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
 
 namespace platform::gl {
@@ -68,6 +69,9 @@ bool Program::Link() {
 }
 
 void Program::ListUniforms() {
+    m_readsOnlyPosition = std::ranges::none_of(std::array{"a_normal", "a_color", "a_uv"}, [this](const char* input) {
+        return glGetAttribLocation(Name(), input) >= 0;
+    });
     m_modelLocation = glGetUniformLocation(Name(), "_Model");
     m_jointsLocation = glGetUniformLocation(Name(), "_Joints");
     GLint count = 0;
