@@ -36,8 +36,10 @@ struct MeshData {
     /// Adds a moved copy of `other`; a mirroring transform keeps the fronts outside.
     void Append(const MeshData& other, const mat4& transform = mat4(1));
     void SetJoint(std::uint8_t joint);
-    /// The same triangles, with each corner taken from the first vertex that has its position and its joint: all that
-    /// a pass needs which reads nothing else, and which may then reuse the corners it has already placed.
+    /// The same triangles, with each corner taken from the first vertex that is identical to its own, so that a pass
+    /// may reuse the corners it has already shaded.
+    std::vector<std::uint32_t> IdenticalIndices() const;
+    /// The same, for a pass that reads only the position: the first vertex with the corner's position and joint.
     std::vector<std::uint32_t> PositionIndices() const;
     /// Keeps the memory.
     void Clear();

@@ -212,10 +212,14 @@ void Device::DrawMesh(Mesh& mesh, const mat4& model, std::span<const mat4> pose)
             mesh.m_positionIndexBuffer.Reset();
         }
         BindIndices(mesh, false);
-        Upload<Vertex>(mesh.m_data.vertices, mesh.m_data.indices, isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+        // Flat faces give each corner its own vertex, and the driver shades a vertex once for all the corners that
+        // point at it: a mesh that stays as it is first drawn lets its identical corners share one.
+        if (isNew)
+            Upload<Vertex>(mesh.m_data.vertices, mesh.m_data.IdenticalIndices(), GL_STATIC_DRAW);
+        else
+            Upload<Vertex>(mesh.m_data.vertices, mesh.m_data.indices, GL_DYNAMIC_DRAW);
     }
-    // Flat faces give each corner its own vertex; where the program reads only the position, the corners that share
-    // one are the same to it, and the driver shades each only once.
+    // Where the program reads only the position, the corners that share one are the same to it.
     BindIndices(mesh, m_program->ReadsOnlyPosition() && !mesh.m_changesOften);
     SetModel(model);
     if (!pose.empty())
