@@ -68,15 +68,24 @@ private:
     MeshData m_data;
     Bounds m_bounds;
     bool m_changed = true;
-    /// Set once the triangles have changed after their first upload; such a mesh keeps to its own indices.
+    /// Set once the triangles have changed after their first upload; such a mesh is drawn as it is given.
     bool m_changesOften = false;
-    /// Whether the vertex array holds the position indices in the place of the mesh's own.
-    bool m_positionIndicesBound = false;
     gl::GpuObject m_vertexArray;
     gl::GpuObject m_vertexBuffer;
     gl::GpuObject m_indexBuffer;
-    /// Made when a pass that reads only the position first draws the mesh.
-    gl::GpuObject m_positionIndexBuffer;
+    /// Made when a pass that reads only the position first draws the mesh: the positions alone, and the position
+    /// indices.
+    struct Positions {
+        gl::GpuObject vertexArray;
+        gl::GpuObject buffer;
+        gl::GpuObject indexBuffer;
+
+        void Reset() {
+            vertexArray.Reset();
+            buffer.Reset();
+            indexBuffer.Reset();
+        }
+    } m_positions;
 };
 
 } // namespace platform
