@@ -5,9 +5,55 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <unordered_map>
 
 namespace platform {
 namespace {
+
+/// What a pass reads of a vertex, as bits, so that only vertices which would come out identically are taken for one.
+/// A pass that reads only the position sees the position and the joint.
+struct Corner {
+    std::array<std::uint32_t, 10> bits{};
+
+    Corner(const Vertex& vertex, bool wholeVertex) {
+        const auto at = [](const vec3& value) {
+            return std::array{std::bit_cast<std::uint32_t>(value.x), std::bit_cast<std::uint32_t>(value.y),
+                              std::bit_cast<std::uint32_t>(value.z)};
+        };
+        std::ranges::copy(at(vertex.position), bits.begin());
+        bits[3] = vertex.joint;
+        if (!wholeVertex)
+            return;
+        std::ranges::copy(at(vertex.normal), bits.begin() + 4);
+        bits[7] = std::bit_cast<std::uint32_t>(vertex.color);
+        bits[8] = std::bit_cast<std::uint32_t>(vertex.uv.x);
+        bits[9] = std::bit_cast<std::uint32_t>(vertex.uv.y);
+    }
+    bool operator==(const Corner&) const = default;
+};
+
+struct CornerHash {
+    std::size_t operator()(const Corner& corner) const {
+        std::uint64_t hash = 0xcbf29ce484222325ULL;
+        for (const std::uint32_t bits : corner.bits)
+            hash = (hash ^ bits) * 0x100000001b3ULL;
+        return std::size_t(hash ^ hash >> 29);
+    }
+};
+
+/// The triangles of `mesh`, with each corner taken from the first vertex that looks the same to the pass.
+std::vector<std::uint32_t> SharedIndices(const MeshData& mesh, bool wholeVertex) {
+    std::unordered_map<Corner, std::uint32_t, CornerHash> firstOf;
+    firstOf.reserve(mesh.vertices.size());
+    std::vector<std::uint32_t> first(mesh.vertices.size());
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
+        first[i] = firstOf.try_emplace(Corner(mesh.vertices[i], wholeVertex), std::uint32_t(i)).first->second;
+    std::vector<std::uint32_t> result(mesh.indices.size());
+    std::ranges::transform(mesh.indices, result.begin(), [&](std::uint32_t index) { return first[index]; });
+    return result;
+}
 
 // Normalized() would give up on the tiny faces of a detailed model.
 vec3 FaceNormal(vec3 firstEdge, vec3 secondEdge) {
@@ -68,6 +114,14 @@ void MeshData::Append(const MeshData& other, const mat4& transform) {
 void MeshData::SetJoint(std::uint8_t joint) {
     for (Vertex& vertex : vertices)
         vertex.joint = joint;
+}
+
+std::vector<std::uint32_t> MeshData::IdenticalIndices() const {
+    return SharedIndices(*this, true);
+}
+
+std::vector<std::uint32_t> MeshData::PositionIndices() const {
+    return SharedIndices(*this, false);
 }
 
 void MeshData::Clear() {

@@ -36,6 +36,11 @@ struct MeshData {
     /// Adds a moved copy of `other`; a mirroring transform keeps the fronts outside.
     void Append(const MeshData& other, const mat4& transform = mat4(1));
     void SetJoint(std::uint8_t joint);
+    /// The same triangles, with each corner taken from the first vertex that is identical to its own, so that a pass
+    /// may reuse the corners it has already shaded.
+    std::vector<std::uint32_t> IdenticalIndices() const;
+    /// The same, for a pass that reads only the position: the first vertex with the corner's position and joint.
+    std::vector<std::uint32_t> PositionIndices() const;
     /// Keeps the memory.
     void Clear();
 
@@ -63,9 +68,24 @@ private:
     MeshData m_data;
     Bounds m_bounds;
     bool m_changed = true;
+    /// Set once the triangles have changed after their first upload; such a mesh is drawn as it is given.
+    bool m_changesOften = false;
     gl::GpuObject m_vertexArray;
     gl::GpuObject m_vertexBuffer;
     gl::GpuObject m_indexBuffer;
+    /// Made when a pass that reads only the position first draws the mesh: the positions alone, and the position
+    /// indices.
+    struct Positions {
+        gl::GpuObject vertexArray;
+        gl::GpuObject buffer;
+        gl::GpuObject indexBuffer;
+
+        void Reset() {
+            vertexArray.Reset();
+            buffer.Reset();
+            indexBuffer.Reset();
+        }
+    } m_positions;
 };
 
 } // namespace platform

@@ -206,13 +206,51 @@ void Device::DrawMesh(Mesh& mesh, const mat4& model, std::span<const mat4> pose)
     const bool isNew = BindBuffers(mesh);
     if (isNew)
         DescribeVertex();
-    if (std::exchange(mesh.m_changed, false) || isNew)
-        Upload<Vertex>(mesh.m_data.vertices, mesh.m_data.indices, isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
-
+    if (std::exchange(mesh.m_changed, false) || isNew) {
+        if (!isNew && !mesh.m_changesOften) {
+            mesh.m_changesOften = true;
+            mesh.m_positions.Reset();
+        }
+        // Flat faces give each corner its own vertex, and the driver shades a vertex once for all the corners that
+        // point at it: a mesh that stays as it is first drawn lets its identical corners share one.
+        if (isNew)
+            Upload<Vertex>(mesh.m_data.vertices, mesh.m_data.IdenticalIndices(), GL_STATIC_DRAW);
+        else
+            Upload<Vertex>(mesh.m_data.vertices, mesh.m_data.indices, GL_DYNAMIC_DRAW);
+    }
+    // Where the program reads only the position, the corners that share one are the same to it.
+    if (m_program->ReadsOnlyPosition() && !mesh.m_changesOften)
+        BindPositions(mesh);
     SetModel(model);
     if (!pose.empty())
         glUniformMatrix4fv(m_program->JointsLocation(), GLsizei(pose.size()), GL_FALSE, &pose[0][0][0]);
     DrawTriangles(mesh.m_data.indices.size());
+}
+
+void Device::BindPositions(Mesh& mesh) {
+    Mesh::Positions& positions = mesh.m_positions;
+    if (positions.vertexArray) {
+        glBindVertexArray(positions.vertexArray.Name());
+        return;
+    }
+    positions.vertexArray.Create(*this, GpuObject::Kind::VertexArray);
+    positions.buffer.Create(*this, GpuObject::Kind::Buffer);
+    positions.indexBuffer.Create(*this, GpuObject::Kind::Buffer);
+    glBindVertexArray(positions.vertexArray.Name());
+
+    // Only the positions, packed, with the joints still read from the whole vertices.
+    std::vector<vec3> places(mesh.m_data.vertices.size());
+    std::ranges::transform(mesh.m_data.vertices, places.begin(), &Vertex::position);
+    glBindBuffer(GL_ARRAY_BUFFER, positions.buffer.Name());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(places.size() * sizeof(vec3)), places.data(), GL_STATIC_DRAW);
+    Describe(kPosition, 3, GL_FLOAT, sizeof(vec3), 0);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.m_vertexBuffer.Name());
+    Describe(kJoint, 1, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, joint));
+
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, positions.indexBuffer.Name());
+    const std::vector<std::uint32_t> indices = mesh.m_data.PositionIndices();
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(indices[0])), indices.data(),
+                 GL_STATIC_DRAW);
 }
 
 void Device::DrawBatch(const MeshData& batch) {

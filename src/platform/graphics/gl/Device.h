@@ -53,6 +53,8 @@ private:
 
     /// Binds the mesh's buffers; true when they are new and empty.
     bool BindBuffers(Mesh& mesh);
+    /// Binds the vertex array of a pass that reads only the position.
+    void BindPositions(Mesh& mesh);
     void BindTexture(Texture& texture);
     void Allocate(Texture& texture);
     void BindFramebuffer(RenderTexture* target);

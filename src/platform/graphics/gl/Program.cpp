@@ -68,6 +68,17 @@ bool Program::Link() {
 }
 
 void Program::ListUniforms() {
+    GLint inputs = 0;
+    glGetProgramiv(Name(), GL_ACTIVE_ATTRIBUTES, &inputs);
+    m_readsOnlyPosition = true;
+    for (GLint index = 0; index < inputs; ++index) {
+        std::array<char, 64> name{};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveAttrib(Name(), index, name.size(), nullptr, &size, &type, name.data());
+        const std::string_view input = name.data();
+        m_readsOnlyPosition = m_readsOnlyPosition && (input == "a_position" || input == "a_joint");
+    }
     m_modelLocation = glGetUniformLocation(Name(), "_Model");
     m_jointsLocation = glGetUniformLocation(Name(), "_Joints");
     GLint count = 0;

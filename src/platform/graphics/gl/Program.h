@@ -23,6 +23,9 @@ public:
     const std::vector<Uniform>& Uniforms() const { return m_uniforms; }
     int ModelLocation() const { return m_modelLocation; }
     int JointsLocation() const { return m_jointsLocation; }
+    /// Whether its vertex stage reads no input but the position and the joint, so that vertices which share those
+    /// come out the same.
+    bool ReadsOnlyPosition() const { return m_readsOnlyPosition; }
 
 private:
     bool AttachStage(unsigned stage, const std::string& preamble);
@@ -34,6 +37,7 @@ private:
     std::vector<Uniform> m_uniforms;
     int m_modelLocation = -1;
     int m_jointsLocation = -1;
+    bool m_readsOnlyPosition = false;
 };
 
 } // namespace platform::gl
