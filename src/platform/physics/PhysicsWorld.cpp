@@ -112,8 +112,12 @@ void PhysicsWorld::Update(ColliderProxy& proxy) {
     if (!proxy.collider.IsRunning())
         return;
     const SceneObject& object = proxy.collider.Object();
-    if (const std::uintptr_t ancestry = AncestryOf(object); std::exchange(proxy.ancestry, ancestry) != ancestry)
-        Link(proxy);
+    // The walk up to the root is the dearest part of a hit zone's refresh, and it is needed only after a reparenting.
+    if (proxy.ancestry == 0 || proxy.ancestryAt != SceneObject::ParentChanges()) {
+        proxy.ancestryAt = SceneObject::ParentChanges();
+        if (const std::uintptr_t ancestry = AncestryOf(object); std::exchange(proxy.ancestry, ancestry) != ancestry)
+            Link(proxy);
+    }
 
     ++proxy.revision;
     proxy.shape = proxy.collider.WorldShape();
