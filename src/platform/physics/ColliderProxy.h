@@ -37,6 +37,8 @@ struct ColliderProxy {
     bool hitZone = false;
     /// A digest of the chain of parents that the three above were found in; 0 to look again.
     std::uintptr_t ancestry = 0;
+    /// SceneObject::ParentChanges when the digest was taken: while it stands, no chain of parents can differ.
+    std::uint32_t ancestryAt = 0;
 
     /// New for each enabling; also orders colliders the same way in every run.
     std::uint64_t id = 0;

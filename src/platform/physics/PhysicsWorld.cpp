@@ -8,6 +8,8 @@
 
 #include <glm/ext/matrix_transform.hpp>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -59,7 +61,7 @@ void PhysicsWorld::Add(ColliderProxy& proxy) {
 
 void PhysicsWorld::Remove(ColliderProxy& proxy) {
     TreeOf(proxy).Remove(proxy);
-    m_carried.erase(proxy.id);
+    SetCarried(proxy, false);
     if (proxy.body)
         m_simulation->Reshape(*proxy.body);
 }
@@ -112,8 +114,12 @@ void PhysicsWorld::Update(ColliderProxy& proxy) {
     if (!proxy.collider.IsRunning())
         return;
     const SceneObject& object = proxy.collider.Object();
-    if (const std::uintptr_t ancestry = AncestryOf(object); std::exchange(proxy.ancestry, ancestry) != ancestry)
-        Link(proxy);
+    // The walk up to the root is the dearest part of a hit zone's refresh, and it is needed only after a reparenting.
+    if (proxy.ancestry == 0 || proxy.ancestryAt != SceneObject::ParentChanges()) {
+        proxy.ancestryAt = SceneObject::ParentChanges();
+        if (const std::uintptr_t ancestry = AncestryOf(object); std::exchange(proxy.ancestry, ancestry) != ancestry)
+            Link(proxy);
+    }
 
     ++proxy.revision;
     proxy.shape = proxy.collider.WorldShape();
@@ -142,10 +148,16 @@ void PhysicsWorld::Link(ColliderProxy& proxy) {
     }
     if (proxy.body)
         m_simulation->Reshape(*proxy.body);
-    if (proxy.carrier)
-        m_carried[proxy.id] = &proxy;
-    else
-        m_carried.erase(proxy.id);
+    SetCarried(proxy, proxy.carrier != nullptr);
+}
+
+void PhysicsWorld::SetCarried(ColliderProxy& proxy, bool carried) {
+    const auto at = std::ranges::lower_bound(m_carried, proxy.id, {}, &std::pair<std::uint64_t, ColliderProxy*>::first);
+    const bool listed = at != m_carried.end() && at->first == proxy.id;
+    if (carried && !listed)
+        m_carried.insert(at, {proxy.id, &proxy});
+    else if (!carried && listed)
+        m_carried.erase(at);
 }
 
 void PhysicsWorld::SetLayersCollide(int first, int second, bool collide) {

@@ -3,7 +3,6 @@
 #include "platform/physics/ColliderTree.h"
 
 #include <array>
-#include <map>
 
 namespace platform {
 
@@ -55,6 +54,7 @@ private:
     ColliderTree& TreeOf(const ColliderProxy& proxy) { return proxy.collider.IsTrigger() ? m_triggers : m_solids; }
     void Update(ColliderProxy& proxy);
     void Link(ColliderProxy& proxy);
+    void SetCarried(ColliderProxy& proxy, bool carried);
     void Step();
     void FindOverlaps(Overlaps& overlaps) const;
 
@@ -66,8 +66,9 @@ private:
     /// Counts the colliders that were to be linked anew; with SceneObject::ParentChanges, as of the last Refresh.
     std::uint32_t m_relinks = 0;
     std::pair<std::uint32_t, std::uint32_t> m_refreshedLinks{~0u, ~0u};
-    /// The colliders that have a carrier, by id.
-    std::map<std::uint64_t, ColliderProxy*> m_carried;
+    /// The colliders that have a carrier, with the ids they were listed by, sorted by id. A vector, since every step
+    /// walks all of them.
+    std::vector<std::pair<std::uint64_t, ColliderProxy*>> m_carried;
     Overlaps m_overlaps;
     /// Those of the step before, kept for their storage.
     Overlaps m_previousOverlaps;
