@@ -236,6 +236,26 @@ TEST_F(SceneTest, ACallThatFollowsEndedTasksKeepsNothingOfThem) {
     EXPECT_FALSE(probe.IsPending(later));
 }
 
+TEST_F(SceneTest, CallsStartedByARunningCallRunInTheirOrderAndADestroyedOwnersCallsNever) {
+    Probe& starter = AddProbe();
+    Probe& other = AddProbe();
+    std::vector<int> order;
+    starter.CallAfter(0.05f, [&] {
+        // Enough to move every task's bookkeeping while this call runs.
+        for (int i = 0; i < 100; ++i)
+            other.CallAfter(0.1f, [&order, i] { order.push_back(i); });
+    });
+    Probe& doomed = AddProbe();
+    bool doomedCalled = false;
+    const TaskId doomedCall = doomed.CallAfter(0.5f, [&] { doomedCalled = true; });
+    doomed.Object().Destroy();
+    Advance(1);
+    ASSERT_EQ(order.size(), 100U);
+    EXPECT_TRUE(std::ranges::is_sorted(order));
+    EXPECT_FALSE(doomedCalled);
+    EXPECT_FALSE(starter.IsPending(doomedCall));
+}
+
 TEST_F(SceneTest, AFailureIsLoggedAndTheFrameGoesOn) {
     log.Expect("Followed a handle that is empty or whose target is gone");
     log.Expect("inside a routine");

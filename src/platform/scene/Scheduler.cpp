@@ -13,13 +13,13 @@ constexpr double kTolerance = 1e-6;
 
 } // namespace
 
-void Scheduler::Task::Await(Wait wait) {
+void Scheduler::Timing::Await(Wait wait) {
     waitsFor = wait.kind;
     due = wait.seconds + (wait.kind == Wait::Kind::RealTime ? Time::Real() : Time::Precise());
     waitingSinceFrame = Time::Frame();
 }
 
-bool Scheduler::Task::IsDue(Turn turn, int frame, double gameTime) const {
+bool Scheduler::Timing::IsDue(Turn turn, int frame, double gameTime) const {
     if (waitsFor == Wait::Kind::FixedStep)
         return turn == Turn::FixedStep;
     if (waitsFor == Wait::Kind::EndOfFrame)
@@ -30,64 +30,81 @@ bool Scheduler::Task::IsDue(Turn turn, int frame, double gameTime) const {
 }
 
 TaskId Scheduler::Start(Component& owner, Routine routine) {
-    Task& task = Add(owner);
+    const std::size_t index = Add(owner);
+    Task& task = *m_tasks[index];
     task.routine.emplace(std::move(routine));
-    Resume(task);
+    Resume(index);
     return task.id;
 }
 
 TaskId Scheduler::Schedule(Component& owner, float delay, float period, SmallFunction<> call) {
-    Task& task = Add(owner);
+    const std::size_t index = Add(owner);
+    Task& task = *m_tasks[index];
     task.call = std::move(call);
     task.period = period;
-    task.Await(Wait::Seconds(delay));
+    m_timings[index].Await(Wait::Seconds(delay));
     return task.id;
 }
 
 void Scheduler::Cancel(TaskId id) {
-    if (Task* task = Find(id))
-        task->ended = true;
+    if (const std::optional<std::size_t> index = Find(id))
+        m_timings[*index].ended = true;
 }
 
 void Scheduler::StopRoutines(const Component& owner) {
-    for (const auto& task : m_tasks)
-        task->ended |= task->owner == &owner && task->routine;
+    for (std::size_t i = 0; i < m_tasks.size(); ++i)
+        m_timings[i].ended |= m_tasks[i]->owner == &owner && m_tasks[i]->routine;
 }
 
 void Scheduler::CancelCalls(const Component& owner) {
-    for (const auto& task : m_tasks)
-        task->ended |= task->owner == &owner && !task->routine;
+    for (std::size_t i = 0; i < m_tasks.size(); ++i)
+        m_timings[i].ended |= m_tasks[i]->owner == &owner && !m_tasks[i]->routine;
 }
 
 bool Scheduler::IsPending(TaskId id) const {
-    const Task* task = Find(id);
-    return task && !task->ended;
+    const std::optional<std::size_t> index = Find(id);
+    return index && !m_timings[*index].ended;
 }
 
 void Scheduler::Run(Turn turn) {
     // Neither moves on within a frame.
     const int frame = Time::Frame();
     const double gameTime = Time::Precise();
-    for (std::size_t i = 0, count = m_tasks.size(); i < count; ++i) {
-        Task& task = *m_tasks[i];
-        if (task.ended || !task.IsDue(turn, frame, gameTime))
+    // A task may start others, which may move the timings: each is looked up afresh.
+    for (std::size_t i = 0, count = m_timings.size(); i < count; ++i) {
+        const Timing& timing = m_timings[i];
+        if (timing.ended || !timing.IsDue(turn, frame, gameTime))
             continue;
-        if (task.routine)
-            Resume(task);
+        if (m_tasks[i]->routine)
+            Resume(i);
         else
-            Call(task);
+            Call(i);
     }
 }
 
-void Scheduler::Sweep() {
-    // Set aside first: destroying a routine runs its locals' destructors, which may come back here.
-    if (std::ranges::none_of(m_tasks, [](const auto& task) { return task->ended || task->owner->m_retired; }))
+void Scheduler::Sweep(bool ownersRetired) {
+    const auto ends = [&](std::size_t i) {
+        return m_timings[i].ended || (ownersRetired && m_tasks[i]->owner->m_retired);
+    };
+    std::size_t first = 0;
+    while (first < m_tasks.size() && !ends(first))
+        ++first;
+    if (first == m_tasks.size())
         return;
+    // Set aside first: destroying a routine runs its locals' destructors, which may come back here.
     Reusable<std::vector<std::unique_ptr<Task>>>::Loan ended = m_ended.Borrow();
-    for (auto& task : m_tasks)
-        if (task->ended || task->owner->m_retired)
-            ended->push_back(std::move(task));
-    std::erase(m_tasks, nullptr);
+    std::size_t kept = first;
+    for (std::size_t i = first; i < m_tasks.size(); ++i) {
+        if (ends(i)) {
+            ended->push_back(std::move(m_tasks[i]));
+            continue;
+        }
+        m_tasks[kept] = std::move(m_tasks[i]);
+        m_timings[kept] = m_timings[i];
+        ++kept;
+    }
+    m_tasks.resize(kept);
+    m_timings.resize(kept);
     for (std::unique_ptr<Task>& task : *ended) {
         task->routine.reset();
         task->call = nullptr;
@@ -96,43 +113,48 @@ void Scheduler::Sweep() {
     ended->clear();
 }
 
-Scheduler::Task& Scheduler::Add(Component& owner) {
-    if (m_free.empty())
-        return *m_tasks.emplace_back(std::make_unique<Task>(Task{TaskId(++m_lastId), &owner}));
+std::size_t Scheduler::Add(Component& owner) {
+    m_timings.emplace_back();
+    if (m_free.empty()) {
+        m_tasks.emplace_back(std::make_unique<Task>(Task{TaskId(++m_lastId), &owner}));
+        return m_tasks.size() - 1;
+    }
     // Its routine and call were emptied by the sweep that ended it.
     Task& task = *m_tasks.emplace_back(std::move(m_free.back()));
     m_free.pop_back();
     task.id = TaskId(++m_lastId);
     task.owner = &owner;
     task.period = 0;
-    task.waitsFor = Wait::Kind::GameTime;
-    task.due = 0;
-    task.waitingSinceFrame = 0;
-    task.ended = false;
-    return task;
+    return m_tasks.size() - 1;
 }
 
-Scheduler::Task* Scheduler::Find(TaskId id) const {
+std::optional<std::size_t> Scheduler::Find(TaskId id) const {
     const auto found = std::ranges::lower_bound(m_tasks, id, {}, [](const auto& task) { return task->id; });
-    return found != m_tasks.end() && (*found)->id == id ? found->get() : nullptr;
+    if (found == m_tasks.end() || (*found)->id != id)
+        return std::nullopt;
+    return static_cast<std::size_t>(found - m_tasks.begin());
 }
 
-void Scheduler::Resume(Task& task) {
+void Scheduler::Resume(std::size_t index) {
+    Task& task = *m_tasks[index];
     bool goesOn = false;
     Guarded([&] {
         task.routine->Resume();
         goesOn = !task.routine->IsDone();
     });
+    // The routine may have started others, which moves the timings.
     if (goesOn)
-        task.Await(task.routine->Awaited());
+        m_timings[index].Await(task.routine->Awaited());
     else
-        task.ended = true;
+        m_timings[index].ended = true;
 }
 
-void Scheduler::Call(Task& task) {
+void Scheduler::Call(std::size_t index) {
+    Task& task = *m_tasks[index];
+    Timing& timing = m_timings[index];
     // A repeating call keeps its rhythm, but does not make up for periods that a long frame swallowed.
-    task.ended = task.period <= 0;
-    task.due = std::max(task.due + task.period, Time::Precise());
+    timing.ended = task.period <= 0;
+    timing.due = std::max(timing.due + task.period, Time::Precise());
     Guarded(task.call);
 }
 

@@ -22,31 +22,40 @@ public:
     bool IsPending(TaskId id) const;
 
     void Run(Turn turn);
-    /// Frees what has ended. Never called while a task runs, so a task can safely stop itself.
-    void Sweep();
+    /// Frees what has ended, and what belongs to a component that retired since the last sweep if `ownersRetired`.
+    /// Never called while a task runs, so a task can safely stop itself.
+    void Sweep(bool ownersRetired);
 
 private:
+    /// What Run reads of every task, kept in a list of its own beside the tasks: the walk over all of them then reads a
+    /// few cache lines instead of one task each.
+    struct Timing {
+        double due = 0;
+        int waitingSinceFrame = 0;
+        Wait::Kind waitsFor = Wait::Kind::GameTime;
+        bool ended = false;
+
+        void Await(Wait wait);
+        bool IsDue(Turn turn, int frame, double gameTime) const;
+    };
     struct Task {
         TaskId id;
         Component* owner;
         std::optional<Routine> routine;
         SmallFunction<> call;
         float period = 0;
-        Wait::Kind waitsFor = Wait::Kind::GameTime;
-        double due = 0;
-        int waitingSinceFrame = 0;
-        bool ended = false;
-
-        void Await(Wait wait);
-        bool IsDue(Turn turn, int frame, double gameTime) const;
     };
 
-    Task& Add(Component& owner);
-    Task* Find(TaskId id) const;
-    static void Resume(Task& task);
-    static void Call(Task& task);
+    /// Its index.
+    std::size_t Add(Component& owner);
+    /// Its index, or none.
+    std::optional<std::size_t> Find(TaskId id) const;
+    void Resume(std::size_t index);
+    void Call(std::size_t index);
 
     std::vector<std::unique_ptr<Task>> m_tasks;
+    /// The timing of each task, in the same order.
+    std::vector<Timing> m_timings;
     /// Kept for the next sweep; a sweep that a sweep sets off borrows another.
     Reusable<std::vector<std::unique_ptr<Task>>> m_ended;
     /// Ended tasks, emptied, for Add to reuse.

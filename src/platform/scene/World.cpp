@@ -128,6 +128,7 @@ void World::DestroyDoomed() {
 
     // Everything is told first and freed afterwards, so the callbacks can still reach whatever goes with them. They
     // may doom more, or add to what is doomed: go round until nobody is left to tell.
+    bool anyTold = false;
     for (bool told = true; told;) {
         told = false;
         const auto tell = [&told](Component* component) {
@@ -145,8 +146,9 @@ void World::DestroyDoomed() {
                 std::ranges::for_each(*components, tell);
             }
         }
+        anyTold |= told;
     }
-    m_scheduler.Sweep();
+    m_scheduler.Sweep(anyTold);
 
     // The lists swap with borrowed ones, which keeps both lists' storage from frame to frame.
     Reusable<std::vector<Handle<Component>>>::Loan doomedComponents = s_doomedComponents->Borrow();
