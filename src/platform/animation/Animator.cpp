@@ -6,6 +6,7 @@
 #include "platform/scene/Engine.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace platform {
 namespace {
@@ -41,6 +42,8 @@ struct Animator::Joint {
     /// The mean of the current layer's clips so far, and their summed weight.
     JointPose layerPose;
     float layerShare = 0;
+    /// The lowest layer that shows in this frame's pose: one above replaces the joint whole.
+    std::size_t shownFrom = 0;
 };
 
 struct Animator::Layer {
@@ -59,6 +62,22 @@ struct Animator::Layer {
     std::vector<Playback> playing;
     /// For each state, the joint of each of its clip's tracks.
     std::vector<std::vector<std::size_t>> joints;
+    /// For each state, its trigger's parameter.
+    std::vector<AnimatorParam> triggers;
+
+    /// What the last choice read: the conditions are asked again only once any of it has changed.
+    struct Choice {
+        bool known = false;
+        /// Read a state or a layer weight, or a parameter before it was set.
+        bool readsLayers = false;
+        /// Read a parameter beyond those that `parameters` can mark.
+        bool readsAll = false;
+        /// One bit for each parameter read, by its place.
+        std::uint64_t parameters = 0;
+        /// How many states were asked, which the current state may limit while it plays out.
+        std::size_t asked = 0;
+        std::uint64_t madeAt = 0;
+    } choice;
 };
 
 Animator::Animator() = default;
@@ -70,30 +89,51 @@ void Animator::SetGraph(std::shared_ptr<const AnimationGraph> graph) {
     m_layers.clear();
     m_joints.clear();
     m_bound = false;
-    if (m_graph)
-        for (const AnimationLayer& layer : m_graph->layers)
-            m_layers.push_back({&layer, layer.weight});
+    if (!m_graph)
+        return;
+    for (const AnimationLayer& layer : m_graph->layers) {
+        Layer& added = m_layers.emplace_back(Layer{&layer, layer.weight});
+        for (const AnimationState& state : layer.states)
+            added.triggers.emplace_back(state.trigger);
+    }
 }
 
 void Animator::SetFloat(AnimatorParam param, float value) {
     const auto found = std::ranges::find(m_parameters, param, &Parameter::id);
-    if (found != m_parameters.end())
+    if (found == m_parameters.end()) {
+        m_parameters.push_back({param, value, ++m_changes});
+        m_layersChangedAt = m_changes;
+    } else {
+        if (found->value != value)
+            found->changedAt = ++m_changes;
         found->value = value;
-    else
-        m_parameters.push_back({param, value});
+    }
 }
 
 float Animator::Float(AnimatorParam param) const {
     const auto found = std::ranges::find(m_parameters, param, &Parameter::id);
+    if (m_choosing) {
+        Layer::Choice& choice = m_choosing->choice;
+        if (found == m_parameters.end())
+            choice.readsLayers = true;
+        else if (const auto place = found - m_parameters.begin(); place < 64)
+            choice.parameters |= std::uint64_t(1) << place;
+        else
+            choice.readsAll = true;
+    }
     return found != m_parameters.end() ? found->value : 0;
 }
 
 void Animator::SetLayerWeight(std::size_t layer, float weight) {
-    if (layer < m_layers.size())
+    if (layer < m_layers.size() && m_layers[layer].weight != Clamp01(weight)) {
         m_layers[layer].weight = Clamp01(weight);
+        m_layersChangedAt = ++m_changes;
+    }
 }
 
 float Animator::LayerWeight(std::size_t layer) const {
+    if (m_choosing)
+        m_choosing->choice.readsLayers = true;
     return layer < m_layers.size() ? m_layers[layer].weight : 0;
 }
 
@@ -102,6 +142,7 @@ bool Animator::Play(std::string_view state) {
         const auto& states = layer.source->states;
         if (const auto found = std::ranges::find(states, state, &AnimationState::name); found != states.end()) {
             layer.playing = {{static_cast<std::size_t>(found - states.begin()), 0, 1}};
+            m_layersChangedAt = ++m_changes;
             return true;
         }
     }
@@ -109,6 +150,8 @@ bool Animator::Play(std::string_view state) {
 }
 
 std::string_view Animator::CurrentState(std::size_t layer) const {
+    if (m_choosing)
+        m_choosing->choice.readsLayers = true;
     if (layer >= m_layers.size() || m_layers[layer].playing.empty())
         return {};
     return m_layers[layer].StateOf(m_layers[layer].playing.back()).name;
@@ -117,18 +160,17 @@ std::string_view Animator::CurrentState(std::size_t layer) const {
 void Animator::Advance(float seconds) {
     if (!std::exchange(m_bound, true))
         BindJoints();
-    for (Joint& joint : m_joints)
-        joint.pose = {};
-
     // A listener may advance another animator: each advance borrows its own list.
     Reusable<Animator::DueEvents>::Loan events = s_events->Borrow();
     events->clear();
     for (Layer& layer : m_layers) {
         ChooseState(layer);
         AdvanceLayer(layer, seconds, *events);
-        if (layer.weight > 0)
-            BlendLayer(layer);
     }
+    FindHidden();
+    for (std::size_t index = 0; index < m_layers.size(); ++index)
+        if (m_layers[index].weight > 0)
+            BlendLayer(m_layers[index], index);
     ApplyPose();
     for (const auto& [clip, name] : *events)
         onEvent.RaiseGuarded(*name);
@@ -143,6 +185,7 @@ void Animator::WhenDisabled() {
     Engine::On(Phase::Animation).Remove(this);
     for (Layer& layer : m_layers)
         layer.playing.clear();
+    m_layersChangedAt = ++m_changes;
 }
 
 void Animator::BindJoints() {
@@ -170,23 +213,49 @@ std::size_t Animator::BindJoint(const AnimationClip::Track& track) {
     return static_cast<std::size_t>(joint - m_joints.begin());
 }
 
+bool Animator::Unchanged(const Layer& layer, std::size_t asked) const {
+    const Layer::Choice& choice = layer.choice;
+    if (!choice.known || choice.readsAll || choice.asked != asked ||
+        (choice.readsLayers && m_layersChangedAt > choice.madeAt))
+        return false;
+    for (std::uint64_t read = choice.parameters; read != 0; read &= read - 1)
+        if (m_parameters[static_cast<std::size_t>(std::countr_zero(read))].changedAt > choice.madeAt)
+            return false;
+    return true;
+}
+
+// The conditions read only the animator, so while nothing they read has changed they would choose as before. A
+// trigger that the choice uses up, and the state it enters, count as changes after it.
 void Animator::ChooseState(Layer& layer) {
     const auto& states = layer.source->states;
     const Layer::Playback* current = layer.playing.empty() ? nullptr : &layer.playing.back();
     const bool holds = current && layer.StateOf(*current).playsOut && current->phase < 1;
-    for (std::size_t index = 0; index < (holds ? current->state + 1 : states.size()); ++index) {
+    const std::size_t asked = holds ? current->state + 1 : states.size();
+    if (Unchanged(layer, asked))
+        return;
+    layer.choice = {.asked = asked, .madeAt = m_changes};
+    struct Choosing {
+        Choosing(const Animator& animator, Layer& layer) : animator(animator) { animator.m_choosing = &layer; }
+        ~Choosing() { animator.m_choosing = nullptr; }
+        const Animator& animator;
+    } choosing(*this, layer);
+
+    for (std::size_t index = 0; index < asked; ++index) {
         const AnimationState& state = states[index];
         const bool hasTrigger = !state.trigger.empty();
-        if (hasTrigger ? !Bool(AnimatorParam(state.trigger)) : !state.when)
+        if (hasTrigger ? !Bool(layer.triggers[index]) : !state.when)
             continue;
         if (state.when && !state.when(*this))
             continue;
         if (hasTrigger)
-            ResetTrigger(AnimatorParam(state.trigger));
-        if (hasTrigger || !current || current->state != index)
+            ResetTrigger(layer.triggers[index]);
+        if (hasTrigger || !current || current->state != index) {
             layer.playing.push_back({index, 0, current ? 0.0f : 1.0f});
-        return;
+            m_layersChangedAt = ++m_changes;
+        }
+        break;
     }
+    layer.choice.known = true;
 }
 
 void Animator::AdvanceLayer(Layer& layer, float seconds, DueEvents& events) const {
@@ -218,7 +287,30 @@ void Animator::AdvanceLayer(Layer& layer, float seconds, DueEvents& events) cons
         layer.playing.erase(layer.playing.begin());
 }
 
-void Animator::BlendLayer(const Layer& layer) {
+// A replacing layer that holds a joint at full weight leaves nothing of what the layers beneath give it, so they need
+// not sample it. The shares are summed exactly as the blend sums them, so the blend cuts over at the same point.
+void Animator::FindHidden() {
+    for (Joint& joint : m_joints) {
+        joint.pose = {};
+        joint.shownFrom = 0;
+    }
+    for (std::size_t index = m_layers.size(); index-- > 1;) {
+        const Layer& layer = m_layers[index];
+        if (layer.weight <= 0 || layer.source->additive)
+            continue;
+        for (const Layer::Playback& playback : layer.playing) {
+            if (!layer.StateOf(playback).clip || playback.weight <= 0)
+                continue;
+            for (const std::size_t joint : layer.joints[playback.state])
+                m_joints[joint].layerShare += playback.weight;
+        }
+        for (Joint& joint : m_joints)
+            if (std::exchange(joint.layerShare, 0.0f) * layer.weight >= 1 && joint.shownFrom == 0)
+                joint.shownFrom = index;
+    }
+}
+
+void Animator::BlendLayer(const Layer& layer, std::size_t index) {
     for (const Layer::Playback& playback : layer.playing) {
         const AnimationClipPtr& clip = layer.StateOf(playback).clip;
         if (!clip || playback.weight <= 0)
@@ -227,6 +319,8 @@ void Animator::BlendLayer(const Layer& layer) {
             static_cast<float>(clip->Loops() ? glm::fract(playback.phase) : std::min(playback.phase, 1.0));
         for (std::size_t track = 0; track < clip->Tracks().size(); ++track) {
             Joint& joint = m_joints[layer.joints[playback.state][track]];
+            if (index < joint.shownFrom)
+                continue;
             joint.layerShare += playback.weight;
             joint.layerPose =
                 Blend(joint.layerPose, clip->Sample(clip->Tracks()[track], phase), playback.weight / joint.layerShare);

@@ -110,13 +110,16 @@ private:
     struct Parameter {
         AnimatorParam id;
         float value;
+        std::uint64_t changedAt;
     };
 
     void BindJoints();
     std::size_t BindJoint(const AnimationClip::Track& track);
+    bool Unchanged(const Layer& layer, std::size_t asked) const;
     void ChooseState(Layer& layer);
     void AdvanceLayer(Layer& layer, float seconds, DueEvents& events) const;
-    void BlendLayer(const Layer& layer);
+    void FindHidden();
+    void BlendLayer(const Layer& layer, std::size_t index);
     void ApplyPose() const;
 
     std::shared_ptr<const AnimationGraph> m_graph;
@@ -124,6 +127,11 @@ private:
     std::vector<Layer> m_layers;
     std::vector<Joint> m_joints;
     bool m_bound = false;
+    /// Counts the changes of parameters, states and layer weights, and so dates them.
+    std::uint64_t m_changes = 0;
+    std::uint64_t m_layersChangedAt = 0;
+    /// The layer whose conditions are being asked, which notes what they read.
+    mutable Layer* m_choosing = nullptr;
 };
 
 } // namespace platform
