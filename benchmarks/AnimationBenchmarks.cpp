@@ -18,7 +18,16 @@ private:
     }
 };
 
-/// Fifty characters walking, running and standing with the weapon poses, the animators' share of a battle.
+/// Stands for the rest of a battle's frame, which leaves little of the animators' data in the caches.
+void EvictCaches() {
+    static std::vector<std::uint64_t> s_other(std::size_t(4) << 20);
+    for (std::uint64_t& word : s_other)
+        ++word;
+    benchmark::ClobberMemory();
+}
+
+/// Fifty characters walking, running and standing with the weapon poses, the animators' share of a battle; with
+/// cold caches at 1.
 void AnimatedCharacters(benchmark::State& state) {
     Time::SetSource(std::make_unique<ManualClock>());
     Engine engine;
@@ -32,9 +41,9 @@ void AnimatedCharacters(benchmark::State& state) {
         animator.SetInt("WeaponType_int", 1 + i % 9);
         animator.SetBool("Shoot_b", i % 7 == 0);
     }
-    MeasureEngineFrames(state, engine, 100);
+    MeasureEngineFrames(state, engine, 100, state.range(0) != 0 ? EvictCaches : nullptr);
 }
-BENCHMARK(AnimatedCharacters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AnimatedCharacters)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace qv

@@ -9,8 +9,8 @@
 namespace qv {
 
 /// Times one engine frame of a fixed step for each iteration, after `warmUp` frames, and counts what the frames
-/// allocate. The clock must be a ManualClock.
-inline void MeasureEngineFrames(benchmark::State& state, Engine& engine, int warmUp) {
+/// allocate. `between` runs before each frame, untimed. The clock must be a ManualClock.
+inline void MeasureEngineFrames(benchmark::State& state, Engine& engine, int warmUp, void (*between)() = nullptr) {
     const auto step = [&engine] {
         Time::Source().Sleep(Time::kFixedStep);
         engine.Step();
@@ -20,6 +20,11 @@ inline void MeasureEngineFrames(benchmark::State& state, Engine& engine, int war
 
     std::size_t allocations = 0;
     for (auto _ : state) {
+        if (between) {
+            state.PauseTiming();
+            between();
+            state.ResumeTiming();
+        }
         const std::size_t before = AllocationCount();
         step();
         allocations += AllocationCount() - before;

@@ -1,6 +1,5 @@
 #include "platform/animation/Animator.h"
 
-#include "platform/core/Reusable.h"
 #include "platform/core/RunLocal.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Engine.h"
@@ -10,8 +9,6 @@
 
 namespace platform {
 namespace {
-
-RunLocal<Reusable<Animator::DueEvents>> s_events;
 
 /// Good enough for the small steps between neighbouring poses, and much cheaper than a spherical blend.
 quat Blend(quat from, quat to, float share) {
@@ -31,13 +28,31 @@ JointPose Combine(const JointPose& base, const JointPose& added) {
 
 } // namespace
 
+/// What all animators of a graph share: the joints that its clips name, and where each track goes.
+struct Animator::Rig {
+    struct Keyed {
+        std::string_view name;
+        bool moves = false;
+        bool turns = false;
+        bool scales = false;
+    };
+
+    explicit Rig(const AnimationGraph& graph);
+
+    std::vector<Keyed> joints;
+    /// By layer and state, the joint of each of the state's tracks.
+    std::vector<std::vector<std::vector<std::uint16_t>>> tracks;
+    /// By layer and state, the state's trigger.
+    std::vector<std::vector<AnimatorParam>> triggers;
+};
+
 struct Animator::Joint {
-    std::string_view name;
     Handle<SceneObject> object;
     JointPose rest;
-    bool moves = false;
-    bool turns = false;
-    bool scales = false;
+};
+
+/// A joint's pose while an advance works it out.
+struct Animator::Blending {
     JointPose pose;
     /// The mean of the current layer's clips so far, and their summed weight.
     JointPose layerPose;
@@ -45,6 +60,49 @@ struct Animator::Joint {
     /// The lowest layer that shows in this frame's pose: one above replaces the joint whole.
     std::size_t shownFrom = 0;
 };
+
+/// What an advance works in. Kept between advances, so that a steady frame allocates nothing.
+struct Animator::Work {
+    DueEvents events;
+    std::vector<Blending> joints;
+};
+
+Animator::Rig::Rig(const AnimationGraph& graph) {
+    for (const AnimationLayer& layer : graph.layers) {
+        auto& layerTracks = tracks.emplace_back();
+        auto& layerTriggers = triggers.emplace_back();
+        for (const AnimationState& state : layer.states) {
+            layerTriggers.emplace_back(state.trigger);
+            auto& stateTracks = layerTracks.emplace_back();
+            if (!state.clip)
+                continue;
+            for (const AnimationClip::Track& track : state.clip->Tracks()) {
+                auto joint = std::ranges::find(joints, track.joint, &Keyed::name);
+                if (joint == joints.end())
+                    joint = joints.insert(joint, {track.joint});
+                joint->moves |= !track.offset.empty();
+                joint->turns |= !track.angles.empty();
+                joint->scales |= !track.scale.empty();
+                stateTracks.push_back(static_cast<std::uint16_t>(joint - joints.begin()));
+            }
+        }
+    }
+}
+
+std::shared_ptr<const Animator::Rig> Animator::RigOf(const std::shared_ptr<const AnimationGraph>& graph) {
+    using Known = std::pair<std::weak_ptr<const AnimationGraph>, std::shared_ptr<const Rig>>;
+    static RunLocal<std::vector<Known>> s_rigs;
+    std::erase_if(*s_rigs, [](const Known& known) { return known.first.expired(); });
+    for (const auto& [known, rig] : *s_rigs)
+        if (known.lock() == graph)
+            return rig;
+    return s_rigs->emplace_back(graph, std::make_shared<const Rig>(*graph)).second;
+}
+
+Reusable<Animator::Work>& Animator::Works() {
+    static RunLocal<Reusable<Work>> s_works;
+    return *s_works;
+}
 
 struct Animator::Layer {
     struct Playback {
@@ -60,10 +118,6 @@ struct Animator::Layer {
     float weight;
     /// The current state comes last; those before it are fading out.
     std::vector<Playback> playing;
-    /// For each state, the joint of each of its clip's tracks.
-    std::vector<std::vector<std::size_t>> joints;
-    /// For each state, its trigger's parameter.
-    std::vector<AnimatorParam> triggers;
 
     /// What the last choice read: the conditions are asked again only once any of it has changed.
     struct Choice {
@@ -86,16 +140,13 @@ Animator::~Animator() = default;
 
 void Animator::SetGraph(std::shared_ptr<const AnimationGraph> graph) {
     m_graph = std::move(graph);
+    m_rig = m_graph ? RigOf(m_graph) : nullptr;
     m_layers.clear();
     m_joints.clear();
     m_bound = false;
-    if (!m_graph)
-        return;
-    for (const AnimationLayer& layer : m_graph->layers) {
-        Layer& added = m_layers.emplace_back(Layer{&layer, layer.weight});
-        for (const AnimationState& state : layer.states)
-            added.triggers.emplace_back(state.trigger);
-    }
+    if (m_graph)
+        for (const AnimationLayer& layer : m_graph->layers)
+            m_layers.push_back({&layer, layer.weight});
 }
 
 void Animator::SetFloat(AnimatorParam param, float value) {
@@ -160,21 +211,28 @@ std::string_view Animator::CurrentState(std::size_t layer) const {
 void Animator::Advance(float seconds) {
     if (!std::exchange(m_bound, true))
         BindJoints();
-    // A listener may advance another animator: each advance borrows its own list.
-    Reusable<Animator::DueEvents>::Loan events = s_events->Borrow();
-    events->clear();
+    // The joints lie apart in memory: have them fetched while the pose is worked out. What setting a transform
+    // reads lies in an object's first few cache lines; a fetch that misses it costs little and never fails.
+    for (const Joint& joint : m_joints)
+        if (const SceneObject* object = joint.object.Get())
+            for (std::size_t line = 0; line < 3; ++line)
+                __builtin_prefetch(reinterpret_cast<const char*>(object) + line * 64, 1);
+    // A listener may advance another animator: each advance borrows its own.
+    Reusable<Work>::Loan work = Works().Borrow();
+    work->events.clear();
     for (Layer& layer : m_layers) {
         ChooseState(layer);
-        AdvanceLayer(layer, seconds, *events);
+        AdvanceLayer(layer, seconds, work->events);
     }
-    FindHidden();
+    work->joints.assign(m_joints.size(), {});
+    FindHidden(work->joints);
     for (std::size_t index = 0; index < m_layers.size(); ++index)
         if (m_layers[index].weight > 0)
-            BlendLayer(m_layers[index], index);
-    ApplyPose();
-    for (const auto& [clip, name] : *events)
+            BlendLayer(index, work->joints);
+    ApplyPose(work->joints);
+    for (const auto& [clip, name] : work->events)
         onEvent.RaiseGuarded(*name);
-    events->clear();
+    work->events.clear();
 }
 
 void Animator::WhenEnabled() {
@@ -189,28 +247,14 @@ void Animator::WhenDisabled() {
 }
 
 void Animator::BindJoints() {
-    for (Layer& layer : m_layers) {
-        for (const AnimationState& state : layer.source->states) {
-            std::vector<std::size_t>& joints = layer.joints.emplace_back();
-            if (state.clip)
-                for (const AnimationClip::Track& track : state.clip->Tracks())
-                    joints.push_back(BindJoint(track));
-        }
-    }
-}
-
-std::size_t Animator::BindJoint(const AnimationClip::Track& track) {
-    auto joint = std::ranges::find(m_joints, track.joint, &Joint::name);
-    if (joint == m_joints.end()) {
-        SceneObject* object = track.joint.empty() ? &Object() : Object().FindChild(track.joint);
-        joint = m_joints.insert(joint, {track.joint, object});
+    if (!m_rig)
+        return;
+    for (const Rig::Keyed& joint : m_rig->joints) {
+        SceneObject* object = joint.name.empty() ? &Object() : Object().FindChild(joint.name);
+        Joint& bound = m_joints.emplace_back(Joint{object, {}});
         if (object)
-            joint->rest = {object->LocalPosition(), object->LocalRotation(), object->LocalScale()};
+            bound.rest = {object->LocalPosition(), object->LocalRotation(), object->LocalScale()};
     }
-    joint->moves |= !track.offset.empty();
-    joint->turns |= !track.angles.empty();
-    joint->scales |= !track.scale.empty();
-    return static_cast<std::size_t>(joint - m_joints.begin());
 }
 
 bool Animator::Unchanged(const Layer& layer, std::size_t asked) const {
@@ -240,15 +284,16 @@ void Animator::ChooseState(Layer& layer) {
         const Animator& animator;
     } choosing(*this, layer);
 
+    const std::vector<AnimatorParam>& triggers = m_rig->triggers[static_cast<std::size_t>(&layer - m_layers.data())];
     for (std::size_t index = 0; index < asked; ++index) {
         const AnimationState& state = states[index];
         const bool hasTrigger = !state.trigger.empty();
-        if (hasTrigger ? !Bool(layer.triggers[index]) : !state.when)
+        if (hasTrigger ? !Bool(triggers[index]) : !state.when)
             continue;
         if (state.when && !state.when(*this))
             continue;
         if (hasTrigger)
-            ResetTrigger(layer.triggers[index]);
+            ResetTrigger(triggers[index]);
         if (hasTrigger || !current || current->state != index) {
             layer.playing.push_back({index, 0, current ? 0.0f : 1.0f});
             m_layersChangedAt = ++m_changes;
@@ -289,11 +334,7 @@ void Animator::AdvanceLayer(Layer& layer, float seconds, DueEvents& events) cons
 
 // A replacing layer that holds a joint at full weight leaves nothing of what the layers beneath give it, so they need
 // not sample it. The shares are summed exactly as the blend sums them, so the blend cuts over at the same point.
-void Animator::FindHidden() {
-    for (Joint& joint : m_joints) {
-        joint.pose = {};
-        joint.shownFrom = 0;
-    }
+void Animator::FindHidden(std::vector<Blending>& joints) const {
     for (std::size_t index = m_layers.size(); index-- > 1;) {
         const Layer& layer = m_layers[index];
         if (layer.weight <= 0 || layer.source->additive)
@@ -301,24 +342,26 @@ void Animator::FindHidden() {
         for (const Layer::Playback& playback : layer.playing) {
             if (!layer.StateOf(playback).clip || playback.weight <= 0)
                 continue;
-            for (const std::size_t joint : layer.joints[playback.state])
-                m_joints[joint].layerShare += playback.weight;
+            for (const std::uint16_t joint : m_rig->tracks[index][playback.state])
+                joints[joint].layerShare += playback.weight;
         }
-        for (Joint& joint : m_joints)
+        for (Blending& joint : joints)
             if (std::exchange(joint.layerShare, 0.0f) * layer.weight >= 1 && joint.shownFrom == 0)
                 joint.shownFrom = index;
     }
 }
 
-void Animator::BlendLayer(const Layer& layer, std::size_t index) {
+void Animator::BlendLayer(std::size_t index, std::vector<Blending>& joints) const {
+    const Layer& layer = m_layers[index];
     for (const Layer::Playback& playback : layer.playing) {
         const AnimationClipPtr& clip = layer.StateOf(playback).clip;
         if (!clip || playback.weight <= 0)
             continue;
         const auto phase =
             static_cast<float>(clip->Loops() ? glm::fract(playback.phase) : std::min(playback.phase, 1.0));
-        for (std::size_t track = 0; track < clip->Tracks().size(); ++track) {
-            Joint& joint = m_joints[layer.joints[playback.state][track]];
+        const std::vector<std::uint16_t>& tracks = m_rig->tracks[index][playback.state];
+        for (std::size_t track = 0; track < tracks.size(); ++track) {
+            Blending& joint = joints[tracks[track]];
             if (index < joint.shownFrom)
                 continue;
             joint.layerShare += playback.weight;
@@ -326,7 +369,7 @@ void Animator::BlendLayer(const Layer& layer, std::size_t index) {
                 Blend(joint.layerPose, clip->Sample(clip->Tracks()[track], phase), playback.weight / joint.layerShare);
         }
     }
-    for (Joint& joint : m_joints) {
+    for (Blending& joint : joints) {
         const float share = std::exchange(joint.layerShare, 0.0f) * layer.weight;
         if (share > 0)
             joint.pose = Blend(joint.pose,
@@ -334,17 +377,18 @@ void Animator::BlendLayer(const Layer& layer, std::size_t index) {
     }
 }
 
-void Animator::ApplyPose() const {
-    for (const Joint& joint : m_joints) {
-        SceneObject* object = joint.object.Get();
+void Animator::ApplyPose(const std::vector<Blending>& joints) const {
+    for (std::size_t index = 0; index < m_joints.size(); ++index) {
+        SceneObject* object = m_joints[index].object.Get();
         if (!object)
             continue;
-        const JointPose local = Combine(joint.rest, joint.pose);
-        if (joint.moves)
+        const JointPose local = Combine(m_joints[index].rest, joints[index].pose);
+        const Rig::Keyed& keyed = m_rig->joints[index];
+        if (keyed.moves)
             object->SetLocalPosition(local.offset);
-        if (joint.turns)
+        if (keyed.turns)
             object->SetLocalRotation(local.rotation);
-        if (joint.scales)
+        if (keyed.scales)
             object->SetLocalScale(local.scale);
     }
 }
