@@ -1,9 +1,5 @@
-#include "AllocationCount.h"
-#include "platform/core/Time.h"
+#include "EngineFrames.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Engine.h"
-
-#include <benchmark/benchmark.h>
 
 namespace qv {
 namespace {
@@ -33,20 +29,7 @@ void FrameOf10000Components(benchmark::State& state) {
         object.SetTag(i % 20 == 0 ? "Waiting" : "");
         object.Add<Accumulator>();
     }
-    const auto step = [&engine] {
-        Time::Source().Sleep(Time::kFixedStep);
-        engine.Step();
-    };
-    step();
-    step();
-
-    std::size_t allocations = 0;
-    for (auto _ : state) {
-        const std::size_t before = AllocationCount();
-        step();
-        allocations += AllocationCount() - before;
-    }
-    state.counters["allocations"] = double(allocations);
+    MeasureEngineFrames(state, engine, 2);
 }
 BENCHMARK(FrameOf10000Components)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/animation/AnimationClip.h"
+#include "platform/core/Reusable.h"
 #include "platform/core/Signal.h"
 #include "platform/scene/Component.h"
 
@@ -29,7 +30,9 @@ struct AnimationState {
     std::string name;
     /// Without a clip the state lets the layers beneath show.
     AnimationClipPtr clip;
-    /// When to play it. A state with neither this nor a trigger is reached only through Animator::Play.
+    /// When to play it. A state with neither this nor a trigger is reached only through Animator::Play. It may read
+    /// the animator's parameters, states and layer weights, and nothing else: it is asked again only once one of
+    /// those that it read has changed.
     std::function<bool(const Animator&)> when{};
     /// Starts the state afresh, and is used up by that. With `when` as well, both must hold.
     std::string trigger{};
@@ -105,25 +108,38 @@ protected:
     void WhenDisabled() override;
 
 private:
+    struct Rig;
     struct Joint;
     struct Layer;
+    struct Blending;
+    struct Work;
     struct Parameter {
         AnimatorParam id;
         float value;
+        std::uint64_t changedAt;
     };
 
+    static std::shared_ptr<const Rig> RigOf(const std::shared_ptr<const AnimationGraph>& graph);
+    static Reusable<Work>& Works();
     void BindJoints();
-    std::size_t BindJoint(const AnimationClip::Track& track);
+    bool Unchanged(const Layer& layer, std::size_t asked) const;
     void ChooseState(Layer& layer);
     void AdvanceLayer(Layer& layer, float seconds, DueEvents& events) const;
-    void BlendLayer(const Layer& layer);
-    void ApplyPose() const;
+    void FindHidden(std::vector<Blending>& joints) const;
+    void BlendLayer(std::size_t index, std::vector<Blending>& joints) const;
+    void ApplyPose(const std::vector<Blending>& joints) const;
 
     std::shared_ptr<const AnimationGraph> m_graph;
+    std::shared_ptr<const Rig> m_rig;
     std::vector<Parameter> m_parameters;
     std::vector<Layer> m_layers;
     std::vector<Joint> m_joints;
     bool m_bound = false;
+    /// Counts the changes of parameters, states and layer weights, and so dates them.
+    std::uint64_t m_changes = 0;
+    std::uint64_t m_layersChangedAt = 0;
+    /// The layer whose conditions are being asked, which notes what they read.
+    mutable Layer* m_choosing = nullptr;
 };
 
 } // namespace platform

@@ -91,6 +91,66 @@ TEST_F(AnimatorTest, LayersReplaceOrAddToTheJointsTheyNameByTheirWeight) {
     }
 }
 
+TEST_F(AnimatorTest, WhileAnUpperLayerFadesOutOfAJointTheLayerBeneathShowsThrough) {
+    auto base = std::make_shared<AnimationClip>(*HeldAt("Leg", 1));
+    base->Move("Arm", {{0, {2, 0, 0}}});
+    Use({{{{"base", base, AnimationState::Always}}},
+         {{{.name = "legOnly",
+            .clip = HeldAt("Leg", 3),
+            .when = [](const Animator& a) { return a.Bool("Lower"); },
+            .fade = 1},
+           {"pose", HeldAt("Arm", 6), AnimationState::Always}}}});
+    Step();
+    EXPECT_THAT(arm.LocalPosition(), IsAt({6, 2, 0}));
+    animator.SetBool("Lower", true);
+    animator.Advance(0.25f);
+    EXPECT_THAT(arm.LocalPosition(), IsAt({0.25f * 2 + 0.75f * 6, 2, 0}));
+    EXPECT_THAT(leg.LocalPosition(), IsAt({0.75f * 1 + 0.25f * 3, 0, 0}));
+    animator.Advance(1);
+    EXPECT_THAT(arm.LocalPosition(), IsAt({2, 2, 0}));
+    EXPECT_THAT(leg.LocalPosition(), IsAt({3, 0, 0}));
+}
+
+TEST_F(AnimatorTest, ConditionsAreAskedAgainOnceAnythingTheyReadChanges) {
+    int asked = 0;
+    Use({{{{"a", {}, [](const Animator& a) { return a.Float("A") > 0; }},
+           {"b", {}, [&asked](const Animator& a) { return ++asked, a.Float("B") > 0; }},
+           {"idle", {}, AnimationState::Always}}},
+         {{{"follow", {}, [](const Animator& a) { return a.CurrentState(0) == "a"; }},
+           {"weighted", {}, [](const Animator& a) { return a.LayerWeight(0) < 1; }},
+           {"late", {}, [](const Animator& a) { return a.Bool("Late"); }},
+           {"rest", {}, AnimationState::Always}}}});
+    const struct {
+        const char* parameter;
+        float value;
+        const char* lower;
+        const char* upper;
+    } steps[] = {
+        {"A", 1, "a", "follow"},       {"A", 0, "idle", "rest"},    {"Weight", 0.5f, "idle", "weighted"},
+        {"Weight", 1, "idle", "rest"}, {"Late", 1, "idle", "late"}, {"B", 1, "b", "late"},
+        {"Late", 0, "b", "rest"},
+    };
+    for (const auto& [parameter, value, lower, upper] : steps) {
+        if (parameter == std::string_view("Weight"))
+            animator.SetLayerWeight(0, value);
+        else
+            animator.SetFloat(parameter, value);
+        animator.Advance(0.1f);
+        EXPECT_EQ(animator.CurrentState(0), lower) << parameter << " " << value;
+        EXPECT_EQ(animator.CurrentState(1), upper) << parameter << " " << value;
+    }
+
+    const int before = asked;
+    animator.SetFloat("A", 0);
+    animator.SetFloat("Unread", 1);
+    for (int frame = 0; frame < 3; ++frame)
+        animator.Advance(0.1f);
+    EXPECT_EQ(asked, before);
+    animator.SetFloat("B", 0);
+    animator.Advance(0.1f);
+    EXPECT_EQ(animator.CurrentState(0), "idle");
+}
+
 TEST_F(AnimatorTest, TurnsMadeAfterTheAnimationDoNotAddUp) {
     auto aim = std::make_shared<AnimationClip>();
     aim->Pose("Arm", {0, 20, 0});
