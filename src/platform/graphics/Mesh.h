@@ -73,8 +73,8 @@ private:
     gl::GpuObject m_vertexArray;
     gl::GpuObject m_vertexBuffer;
     gl::GpuObject m_indexBuffer;
-    /// Made when a pass that reads only the position first draws the mesh: the positions alone, and the position
-    /// indices.
+    /// Made when a pass that reads only the position first draws the mesh: the distinct positions with their joints,
+    /// and the triangles over them.
     struct Positions {
         gl::GpuObject vertexArray;
         gl::GpuObject buffer;

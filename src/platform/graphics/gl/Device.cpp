@@ -11,6 +11,8 @@ namespace {
 
 enum Attribute { kPosition, kNormal, kColor, kUv, kJoint };
 
+constexpr std::uint32_t kNoSlot = ~0U;
+
 void SetEnabled(GLenum capability, bool enabled) {
     enabled ? glEnable(capability) : glDisable(capability);
 }
@@ -238,17 +240,28 @@ void Device::BindPositions(Mesh& mesh) {
     positions.indexBuffer.Create(*this, GpuObject::Kind::Buffer);
     glBindVertexArray(positions.vertexArray.Name());
 
-    // Only the positions, packed, with the joints still read from the whole vertices.
-    std::vector<vec3> places(mesh.m_data.vertices.size());
-    std::ranges::transform(mesh.m_data.vertices, places.begin(), &Vertex::position);
+    // Only the vertices that the position indices point at, with only what such a pass reads of them.
+    struct Placed {
+        vec3 position;
+        std::uint8_t joint;
+    };
+    const std::vector<Vertex>& vertices = mesh.m_data.vertices;
+    std::vector<std::uint32_t> indices = mesh.m_data.PositionIndices();
+    std::vector<std::uint32_t> slots(vertices.size(), kNoSlot);
+    std::vector<Placed> placed;
+    for (std::uint32_t& index : indices) {
+        std::uint32_t& slot = slots[index];
+        if (slot == kNoSlot) {
+            slot = std::uint32_t(placed.size());
+            placed.push_back({vertices[index].position, vertices[index].joint});
+        }
+        index = slot;
+    }
     glBindBuffer(GL_ARRAY_BUFFER, positions.buffer.Name());
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(places.size() * sizeof(vec3)), places.data(), GL_STATIC_DRAW);
-    Describe(kPosition, 3, GL_FLOAT, sizeof(vec3), 0);
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.m_vertexBuffer.Name());
-    Describe(kJoint, 1, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, joint));
-
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(placed.size() * sizeof(Placed)), placed.data(), GL_STATIC_DRAW);
+    Describe(kPosition, 3, GL_FLOAT, sizeof(Placed), offsetof(Placed, position));
+    Describe(kJoint, 1, GL_UNSIGNED_BYTE, sizeof(Placed), offsetof(Placed, joint));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, positions.indexBuffer.Name());
-    const std::vector<std::uint32_t> indices = mesh.m_data.PositionIndices();
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(indices[0])), indices.data(),
                  GL_STATIC_DRAW);
 }
