@@ -1,5 +1,7 @@
 #include "platform/graphics/Graphics.h"
 
+#include "platform/core/Reusable.h"
+#include "platform/core/RunLocal.h"
 #include "platform/core/Screen.h"
 #include "platform/graphics/Stage.h"
 #include "platform/graphics/gl/Device.h"
@@ -92,12 +94,16 @@ void DrawScreen(std::span<const ScreenVertex> vertices, std::span<const std::uin
     if (!device)
         return;
     const PixelRect& area = device->Viewport();
-    Properties values;
-    values.SetTexture("_MainTex", texture);
-    values.SetMatrix("_ViewProjection", glm::ortho<float>(area.x, area.x + area.width, area.y, area.y + area.height));
+    // Every batch of widgets comes here in every frame: the values keep their storage from one call to the next.
+    static RunLocal<Reusable<Properties>> s_values;
+    Reusable<Properties>::Loan values = s_values->Borrow();
+    values->SetTexture("_MainTex", texture);
+    values->SetMatrix("_ViewProjection", glm::ortho<float>(area.x, area.x + area.width, area.y, area.y + area.height));
     const Material& used = OrStock(material, "Screen");
-    if (device->Use(used, used.state, values))
+    if (device->Use(used, used.state, *values))
         device->DrawScreen(vertices, indices, scissor);
+    // Holds no texture until the next call.
+    values->Clear();
 }
 
 Bitmap ReadPixels(const RenderTexturePtr& source) {
