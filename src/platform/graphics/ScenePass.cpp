@@ -33,6 +33,12 @@ bool BeyondReach(float maxDistance, float viewDistance) {
 constexpr std::uint8_t kOptsOutOfCasting = 1;
 constexpr std::uint8_t kOptsOutOfReceiving = 2;
 
+/// The replacement tags that the renderer's switches opt it out of, as bits.
+std::uint8_t OptsOutOf(const Renderer& renderer) {
+    return static_cast<std::uint8_t>((renderer.castsShadows ? 0 : kOptsOutOfCasting) |
+                                     (renderer.receivesShadows ? 0 : kOptsOutOfReceiving));
+}
+
 } // namespace
 
 void Drawables::BeginDrawing() {
@@ -67,10 +73,8 @@ void Drawables::Refresh(std::span<Renderer* const> renderers) {
         Renderer* renderer = renderers[i];
         if (!ScenePass::Draws(*renderer) || renderer->HasNothingToDraw())
             continue;
-        const auto optsOut = static_cast<std::uint8_t>((renderer->castsShadows ? 0 : kOptsOutOfCasting) |
-                                                       (renderer->receivesShadows ? 0 : kOptsOutOfReceiving));
         m_entries.push_back({renderer->WorldBounds(), renderer, renderer->m_drawn->GetShader().get(),
-                             renderer->maxDistance, LayerBit(renderer->Object().Layer()), optsOut});
+                             renderer->maxDistance, LayerBit(renderer->Object().Layer()), OptsOutOf(*renderer)});
     }
     m_measured = m_drawing;
 }
@@ -106,9 +110,6 @@ void ScenePass::SetReplacement(MaterialPtr material, std::string_view tag) {
     m_replacement = std::move(material);
     m_tag = m_replacement ? tag : std::string_view();
     m_tagName = m_tag;
-    m_optOut = m_tag == kShadowCasterTag     ? &Renderer::castsShadows
-               : m_tag == kShadowReceiverTag ? &Renderer::receivesShadows
-                                             : nullptr;
     m_optOutBit = m_tag == kShadowCasterTag ? kOptsOutOfCasting : m_tag == kShadowReceiverTag ? kOptsOutOfReceiving : 0;
 }
 
@@ -117,17 +118,15 @@ bool ScenePass::Draws(const Renderer& renderer) {
 }
 
 bool ScenePass::TakesPart(const Renderer& renderer) const {
-    if (!Draws(renderer))
-        return false;
-    if (m_tag.empty())
-        return true;
-    if (m_optOut && !(renderer.*m_optOut))
-        return false;
-    return renderer.m_drawn->GetShader()->HasTag(m_tagName);
+    return Draws(renderer) && TakesPart(OptsOutOf(renderer), *renderer.m_drawn->GetShader());
 }
 
 bool ScenePass::TakesPart(const Drawables::Entry& entry) const {
-    return m_tag.empty() || (!(entry.optsOut & m_optOutBit) && entry.shader->HasTag(m_tagName));
+    return TakesPart(entry.optsOut, *entry.shader);
+}
+
+bool ScenePass::TakesPart(std::uint8_t optsOut, const Shader& shader) const {
+    return m_tag.empty() || (!(optsOut & m_optOutBit) && shader.HasTag(m_tagName));
 }
 
 float ScenePass::DistanceTo(const Bounds& bounds) const {

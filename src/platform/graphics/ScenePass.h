@@ -134,6 +134,8 @@ private:
 
     bool TakesPart(const Renderer& renderer) const;
     bool TakesPart(const Drawables::Entry& entry) const;
+    /// For a renderer that draws, with the opt-outs of Drawables::Entry::optsOut and its material's shader.
+    bool TakesPart(std::uint8_t optsOut, const Shader& shader) const;
     bool CanShade(const Bounds& bounds) const;
     float DistanceTo(const Bounds& bounds) const;
     void PublishView(const PixelRect& viewport);
@@ -148,8 +150,7 @@ private:
     MaterialPtr m_replacement;
     std::string_view m_tag;
     ShaderName m_tagName;
-    /// The renderer's switch that opts it out of this replacement, if the tag has one, and its bit in Entry::optsOut.
-    bool Renderer::* m_optOut = nullptr;
+    /// The bit in Entry::optsOut of the renderer's switch that opts it out of this replacement, if the tag has one.
     std::uint8_t m_optOutBit = 0;
     /// Of the renderer being gathered.
     float m_distance = 0;
