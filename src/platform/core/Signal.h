@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -55,8 +56,13 @@ template <class... Args>
 class Signal {
 public:
     Signal() = default;
-    Signal(Signal&&) noexcept = default;
-    Signal& operator=(Signal&&) noexcept = default;
+    Signal(Signal&& other) noexcept : m_list(std::exchange(other.m_list, nullptr)) {}
+    Signal& operator=(Signal&& other) noexcept {
+        if (this != &other)
+            Release(std::exchange(m_list, std::exchange(other.m_list, nullptr)));
+        return *this;
+    }
+    ~Signal() { Release(m_list); }
 
     /// `function` is a method of `owner` or any callable.
     template <class Owner, class F>
@@ -67,7 +73,7 @@ public:
     ListenerId Add(Callback<Args...> callback) {
         MainThread::Expect("Added a listener to a signal");
         if (!m_list)
-            m_list = std::allocate_shared<List>(PoolAllocator<List>());
+            m_list = MakePooled<List>().release();
         // Sweeping only once the list has doubled keeps adding to a long list cheap.
         if (m_list->listeners.size() >= 2 * m_list->sweptSize)
             m_list->Sweep();
@@ -112,10 +118,13 @@ private:
         bool IsLive() const { return id != ListenerId::None && callback; }
     };
 
+    // Kept by the signal and by each raise in progress, so that a listener may destroy the signal. The count is a
+    // plain one: signals belong to the main thread.
     struct List {
         std::vector<Pooled<Listener>, PoolAllocator<Pooled<Listener>>> listeners;
         std::uint32_t lastId = 0;
         int walkers = 0;
+        int holders = 1;
         std::size_t sweptSize = 0;
 
         void Sweep() {
@@ -127,10 +136,23 @@ private:
     };
 
     struct Walker {
-        explicit Walker(std::shared_ptr<List> walked) : list(std::move(walked)) { ++list->walkers; }
-        ~Walker() { --list->walkers; }
-        std::shared_ptr<List> list;
+        explicit Walker(List* walked) : list(walked) {
+            ++list->walkers;
+            ++list->holders;
+        }
+        ~Walker() {
+            --list->walkers;
+            Release(list);
+        }
+        Walker(const Walker&) = delete;
+        Walker& operator=(const Walker&) = delete;
+        List* list;
     };
+
+    static void Release(List* list) noexcept {
+        if (list && --list->holders == 0)
+            PooledDelete<List>()(list);
+    }
 
     template <class Visit>
     void Walk(Visit visit) const {
@@ -155,7 +177,7 @@ private:
         m_list->Sweep();
     }
 
-    std::shared_ptr<List> m_list;
+    List* m_list = nullptr;
 };
 
 } // namespace platform
