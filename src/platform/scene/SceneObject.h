@@ -232,13 +232,14 @@ private:
     Signal<> m_movedSignal;
     mutable std::uint32_t m_version = 0;
     mutable bool m_moved = true;
-    std::vector<SceneObject*> m_children;
+    // Then what working out the world transform reads and writes.
     vec3 m_localPosition;
     quat m_localRotation = kNoRotation;
     vec3 m_localScale{1};
     mutable vec3 m_worldScale{1};
     mutable quat m_worldRotation = kNoRotation;
     mutable mat4 m_world{1};
+    std::vector<SceneObject*> m_children;
     std::string m_name;
     std::string m_tag;
     std::vector<std::unique_ptr<Component>> m_components;
