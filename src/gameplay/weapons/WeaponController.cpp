@@ -276,10 +276,15 @@ void WeaponController::FireStep() {
 
 void WeaponController::UpdateRayWeapon() {
     SceneObject& muzzle = BulletSpawnPoint();
-    const vec3 start = muzzle.Position();
     const bool canAttack = BaseWeapon().IsCanAttack();
     // Tracers read the range only when they are born, so most frames of a burst need no ray.
-    if (m_fireEffects && (canAttack || m_fireEffects->NeedsRange())) {
+    const bool needsRange = m_fireEffects && (canAttack || m_fireEffects->NeedsRange());
+    // The muzzle is read only for a shot or a ray: a reading keeps the whole chain above it current, and the next
+    // turn of the avatar has to mark it all again.
+    if (!canAttack && !needsRange)
+        return;
+    const vec3 start = muzzle.Position();
+    if (needsRange) {
         const auto hit = Physics::CastRay(start, MuzzleDirection(muzzle), m_traceDist, m_rayLayerMask);
         m_fireEffects->SetMaxDist(hit ? hit->distance : m_traceDist);
     }
