@@ -7,6 +7,7 @@
 #include "platform/scene/Engine.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -34,6 +35,7 @@ constexpr float kLeastSpeedKept = 0.5f;
 /// A particle with less life than this left is dead: the sums of frame times that its age is worked out from round
 /// differently from the life it counts down.
 constexpr float kLeastLife = 1e-4f;
+constexpr float kNever = std::numeric_limits<float>::infinity();
 
 float Draw(ParticleRange range) {
     return Random::Shared().Range(range.min, range.max);
@@ -138,6 +140,7 @@ void ParticleEmitter::WhenDisabled() {
     m_particles.clear();
     m_ends.clear();
     m_since = {};
+    m_firstEnd = kNever;
     m_settled = true;
     m_gaps = 0;
     m_living = 0;
@@ -224,8 +227,11 @@ void ParticleEmitter::MoveParticles(float seconds, vec3 drift) {
     if (m_settled) {
         // The particles were read or changed as they are: their `remaining` counts from now on.
         m_ends.resize(m_particles.size() - m_newborn);
-        for (std::size_t i = 0; i < m_ends.size(); ++i)
+        m_firstEnd = kNever;
+        for (std::size_t i = 0; i < m_ends.size(); ++i) {
             m_ends[i] = m_particles[i].remaining;
+            m_firstEnd = std::min(m_firstEnd, m_ends[i]);
+        }
         m_settled = false;
     }
     const vec3 turn = settings.mesh ? vec3(0.7f, 0.4f, 1) : vec3(0, 0, 1);
@@ -248,21 +254,34 @@ void ParticleEmitter::MoveParticles(float seconds, vec3 drift) {
     since.flown += since.speedKept * seconds;
     since.way += (since.gained + drift) * seconds;
 
+    // Until the first of them dies, the dead need not be counted.
     const std::size_t stored = m_ends.size();
-    const float* const ends = m_ends.data();
     const float now = since.elapsed + kLeastLife;
-    std::size_t living = 0;
-    for (std::size_t i = 0; i < stored; ++i)
-        living += ends[i] > now ? 1 : 0;
-    m_gaps = stored - living;
+    if (!(m_firstEnd > now)) {
+        const float* const ends = m_ends.data();
+        std::size_t living = 0;
+        float first = kNever;
+        for (std::size_t i = 0; i < stored; ++i) {
+            const float end = ends[i];
+            if (end > now) {
+                ++living;
+                first = std::min(first, end);
+            }
+        }
+        m_gaps = stored - living;
+        m_firstEnd = first;
+    }
+    std::size_t living = stored - m_gaps;
     // The newborn are drawn once where they were born before they age; the dead among them go.
     for (const Particle& particle : std::span(m_particles).subspan(stored))
         living += particle.remaining > 0 ? 1 : 0;
     m_living = static_cast<int>(living);
     if (m_gaps > 0 && 2 * m_gaps >= stored)
         DropDead();
-    if (m_ends.empty())
+    if (m_ends.empty()) {
         since = {};
+        m_firstEnd = kNever;
+    }
     m_newborn = 0;
 }
 
@@ -273,6 +292,7 @@ void ParticleEmitter::Rebase() const {
         m_particles[i] = Current(i);
         m_ends[i] -= m_since.elapsed;
     }
+    m_firstEnd -= m_since.elapsed;
     m_since = {};
 }
 
@@ -303,6 +323,7 @@ void ParticleEmitter::AdoptNewborn() {
         particle.position -= particle.velocity * since.flown + since.way;
         particle.rotation -= m_turn * (particle.spin * since.elapsed);
         m_ends.push_back(since.elapsed + particle.remaining);
+        m_firstEnd = std::min(m_firstEnd, m_ends.back());
     }
     m_newborn = 0;
 }
@@ -315,6 +336,7 @@ void ParticleEmitter::Settle() const {
     for (std::size_t i = 0; i < m_ends.size(); ++i)
         m_particles[i].remaining = m_ends[i];
     m_ends.clear();
+    m_firstEnd = kNever;
     m_settled = true;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/graphics/Renderer.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -221,8 +222,9 @@ private:
     /// The turn a spin gives, in the time since then.
     mutable vec3 m_turn{0};
     mutable bool m_settled = true;
-    /// The dead among the stored ones.
+    /// The dead among the stored ones, and the time after the base at which the next of the others dies.
     mutable std::size_t m_gaps = 0;
+    mutable float m_firstEnd = std::numeric_limits<float>::infinity();
     /// The living particles, those born since the last advance included.
     mutable int m_living = 0;
     /// How many at the end of the list Emit has added since the last advance: each is drawn once before it ages.
