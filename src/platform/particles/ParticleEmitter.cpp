@@ -380,6 +380,7 @@ void ParticleEmitter::EmitByRate(float seconds, const Birthplace& here, vec3 dri
     const float count = std::floor(m_owed);
     m_owed -= count;
     const vec3 wayBack = settings.worldSpace && m_lastPosition ? *m_lastPosition - vec3(here.world[3]) : vec3(0);
+    MakeRoom(static_cast<int>(count));
     for (int left = static_cast<int>(count); left-- > 0;) {
         Particle* particle = Spawn(here);
         if (!particle)
@@ -403,11 +404,21 @@ void ParticleEmitter::EmitBursts(float from, float to, const Birthplace& here) {
 /// Grows the list once for a whole burst rather than step by step.
 void ParticleEmitter::MakeRoom(int count) {
     const std::size_t room = std::size_t(std::max(settings.maxParticles - m_living, 0));
-    const std::size_t wanted = m_particles.size() + std::min(std::size_t(std::max(count, 0)), room);
-    if (wanted > m_particles.capacity() && m_gaps > 0)
+    const std::size_t born = std::min(std::size_t(std::max(count, 0)), room);
+    if (m_particles.size() + born > m_particles.capacity() && m_gaps > 0)
         DropDead();
-    if (wanted > m_particles.capacity())
-        m_particles.reserve(std::max(wanted, std::min(2 * m_particles.capacity(), std::size_t(settings.maxParticles))));
+    const std::size_t wanted = m_particles.size() + born;
+    if (wanted > m_particles.capacity()) {
+        // The first time, room for as many as the settings let live at once: a pooled effect then grows once.
+        std::size_t most = 2 * m_particles.capacity();
+        if (most == 0) {
+            float alive = settings.rate * settings.lifetime.max * settings.lifetimeScale;
+            for (const ParticleBurst& burst : settings.bursts)
+                alive += static_cast<float>(burst.maxCount);
+            most = static_cast<std::size_t>(std::clamp(std::ceil(alive), 0.0f, 4096.0f));
+        }
+        m_particles.reserve(std::max(wanted, std::min(most, std::size_t(std::max(settings.maxParticles, 0)))));
+    }
     m_ends.reserve(m_particles.capacity());
 }
 
