@@ -7,6 +7,7 @@
 #include "platform/scene/Engine.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -27,6 +28,14 @@ struct Emitters {
 RunLocal<Emitters> s_emitters;
 
 constexpr std::size_t kCacheLine = 64;
+/// How far the stored particles may lag before they are brought up to date, so that the sums stay precise: in
+/// seconds, and in the share of their own speed that the drag has left them.
+constexpr float kLongestLag = 2;
+constexpr float kLeastSpeedKept = 0.5f;
+/// A particle with less life than this left is dead: the sums of frame times that its age is worked out from round
+/// differently from the life it counts down.
+constexpr float kLeastLife = 1e-4f;
+constexpr float kNever = std::numeric_limits<float>::infinity();
 
 float Draw(ParticleRange range) {
     return Random::Shared().Range(range.min, range.max);
@@ -98,13 +107,10 @@ void ParticleEmitter::Advance(float seconds) {
         return;
     const vec3 drift = Drift();
     MoveParticles(seconds, drift);
-    if (m_emitting) {
-        const std::size_t moved = m_particles.size();
+    if (m_emitting)
         RunCycle(seconds, drift);
-        if (m_extentKnown)
-            for (const Particle& particle : std::span(m_particles).subspan(moved))
-                Cover(m_extent, particle, m_extentBasis.reach, m_extentBasis.streak, m_extentBasis.drift);
-    }
+    AdoptNewborn();
+    m_extentKnown = false;
     ChooseMaterial();
 }
 
@@ -132,6 +138,12 @@ void ParticleEmitter::WhenDisabled() {
     m_listIndex = kUnlisted;
     m_enabledAs = 0;
     m_particles.clear();
+    m_ends.clear();
+    m_since = {};
+    m_firstEnd = kNever;
+    m_settled = true;
+    m_gaps = 0;
+    m_living = 0;
     m_extentKnown = false;
     m_newborn = 0;
     m_emitting = false;
@@ -192,8 +204,10 @@ void ParticleEmitter::FetchEmitter() const {
 }
 
 void ParticleEmitter::FetchParticles() const {
-    const auto* bytes = reinterpret_cast<const char*>(m_particles.data());
-    const std::size_t size = std::min(m_particles.size() * sizeof(Particle), 32 * kCacheLine);
+    const auto* bytes = reinterpret_cast<const char*>(m_settled ? static_cast<const void*>(m_particles.data())
+                                                                : static_cast<const void*>(m_ends.data()));
+    const std::size_t size =
+        std::min(m_settled ? m_particles.size() * sizeof(Particle) : m_ends.size() * sizeof(float), 32 * kCacheLine);
     for (std::size_t offset = 0; offset < size; offset += kCacheLine)
         __builtin_prefetch(bytes + offset);
 }
@@ -210,47 +224,136 @@ void ParticleEmitter::ChooseMaterial() {
 }
 
 void ParticleEmitter::MoveParticles(float seconds, vec3 drift) {
-    const vec3 down = settings.worldSpace ? -kUp : glm::inverse(Object().Rotation()) * -kUp;
-    const vec3 pull = down * (settings.gravity * seconds);
-    const float speedKept = std::exp(-settings.drag * seconds);
+    if (m_settled) {
+        // The particles were read or changed as they are: their `remaining` counts from now on.
+        m_ends.resize(m_particles.size() - m_newborn);
+        m_firstEnd = kNever;
+        for (std::size_t i = 0; i < m_ends.size(); ++i) {
+            m_ends[i] = m_particles[i].remaining;
+            m_firstEnd = std::min(m_firstEnd, m_ends[i]);
+        }
+        m_settled = false;
+    }
     const vec3 turn = settings.mesh ? vec3(0.7f, 0.4f, 1) : vec3(0, 0, 1);
-    // A copy of its own stays in registers: the particles' stores cannot change it.
-    const vec3 carried = drift;
-    // The newborn are drawn once where they were born before they age; the dead of both go.
-    Particle* const first = m_particles.data();
-    Particle* const born = first + (m_particles.size() - std::exchange(m_newborn, 0));
-    Particle* const end = first + m_particles.size();
-    Particle* kept = first;
-    for (Particle* particle = first; particle != born; ++particle) {
-        particle->remaining -= seconds;
-        particle->velocity = particle->velocity * speedKept + pull;
-        particle->position += (particle->velocity + carried) * seconds;
-        particle->rotation += turn * (particle->spin * seconds);
-        if (particle->remaining > 0) {
-            if (kept != particle)
-                *kept = *particle;
-            ++kept;
-        }
-    }
-    for (Particle* particle = born; particle != end; ++particle) {
-        if (particle->remaining > 0) {
-            if (kept != particle)
-                *kept = *particle;
-            ++kept;
-        }
-    }
-    m_particles.erase(m_particles.begin() + (kept - first), m_particles.end());
+    if (turn != m_turn || m_since.elapsed > kLongestLag || m_since.speedKept < kLeastSpeedKept)
+        Rebase();
+    m_turn = turn;
 
-    // A view that asked for the bounds last frame will ask again: gathered now, they are ready for culling.
-    m_extentKnown = false;
-    if (std::exchange(m_boundsAsked, false) && !m_particles.empty()) {
-        const ExtentBasis basis{Reach(), settings.streak, drift};
-        m_extent = {m_particles.front().position, m_particles.front().position};
-        for (const Particle& particle : m_particles)
-            Cover(m_extent, particle, basis.reach, basis.streak, basis.drift);
-        m_extentKnown = true;
-        m_extentBasis = basis;
+    // Each frame the speed falls by the drag, and then gravity and the drift add theirs.
+    Lag& since = m_since;
+    if (settings.drag != 0) {
+        const float speedKept = std::exp(-settings.drag * seconds);
+        since.speedKept *= speedKept;
+        since.gained *= speedKept;
     }
+    if (settings.gravity != 0) {
+        const vec3 down = settings.worldSpace ? -kUp : glm::inverse(Object().Rotation()) * -kUp;
+        since.gained += down * (settings.gravity * seconds);
+    }
+    since.elapsed += seconds;
+    since.flown += since.speedKept * seconds;
+    since.way += (since.gained + drift) * seconds;
+
+    // Until the first of them dies, the dead need not be counted.
+    const std::size_t stored = m_ends.size();
+    const float now = since.elapsed + kLeastLife;
+    if (!(m_firstEnd > now)) {
+        const float* const ends = m_ends.data();
+        std::size_t living = 0;
+        float first = kNever;
+        for (std::size_t i = 0; i < stored; ++i) {
+            const float end = ends[i];
+            if (end > now) {
+                ++living;
+                first = std::min(first, end);
+            }
+        }
+        m_gaps = stored - living;
+        m_firstEnd = first;
+    }
+    std::size_t living = stored - m_gaps;
+    // The newborn are drawn once where they were born before they age; the dead among them go.
+    for (const Particle& particle : std::span(m_particles).subspan(stored))
+        living += particle.remaining > 0 ? 1 : 0;
+    m_living = static_cast<int>(living);
+    if (m_gaps > 0 && 2 * m_gaps >= stored)
+        DropDead();
+    if (m_ends.empty()) {
+        since = {};
+        m_firstEnd = kNever;
+    }
+    m_newborn = 0;
+}
+
+void ParticleEmitter::Rebase() const {
+    if (m_since.elapsed == 0)
+        return;
+    for (std::size_t i = 0; i < m_ends.size(); ++i) {
+        m_particles[i] = Current(i);
+        m_ends[i] -= m_since.elapsed;
+    }
+    m_firstEnd -= m_since.elapsed;
+    m_since = {};
+}
+
+void ParticleEmitter::DropDead() const {
+    const std::size_t stored = m_ends.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < stored; ++i) {
+        if (!(m_ends[i] > m_since.elapsed + kLeastLife))
+            continue;
+        if (kept != i) {
+            m_particles[kept] = m_particles[i];
+            m_ends[kept] = m_ends[i];
+        }
+        ++kept;
+    }
+    if (kept != stored) {
+        m_particles.erase(m_particles.begin() + std::ptrdiff_t(kept), m_particles.begin() + std::ptrdiff_t(stored));
+        m_ends.resize(kept);
+    }
+    m_gaps = 0;
+}
+
+void ParticleEmitter::AdoptNewborn() {
+    const Lag& since = m_since;
+    for (std::size_t i = m_ends.size(); i < m_particles.size(); ++i) {
+        Particle& particle = m_particles[i];
+        particle.velocity = (particle.velocity - since.gained) / since.speedKept;
+        particle.position -= particle.velocity * since.flown + since.way;
+        particle.rotation -= m_turn * (particle.spin * since.elapsed);
+        m_ends.push_back(since.elapsed + particle.remaining);
+        m_firstEnd = std::min(m_firstEnd, m_ends.back());
+    }
+    m_newborn = 0;
+}
+
+void ParticleEmitter::Settle() const {
+    if (m_settled)
+        return;
+    Rebase();
+    DropDead();
+    for (std::size_t i = 0; i < m_ends.size(); ++i)
+        m_particles[i].remaining = m_ends[i];
+    m_ends.clear();
+    m_firstEnd = kNever;
+    m_settled = true;
+}
+
+bool ParticleEmitter::Gone(std::size_t index) const {
+    return !m_settled && index < m_ends.size() && !(m_ends[index] > m_since.elapsed + kLeastLife);
+}
+
+Particle ParticleEmitter::Current(std::size_t index) const {
+    Particle particle = m_particles[index];
+    if (m_settled || index >= m_ends.size())
+        return particle;
+    const Lag& since = m_since;
+    particle.position += particle.velocity * since.flown + since.way;
+    particle.velocity = particle.velocity * since.speedKept + since.gained;
+    particle.rotation += m_turn * (particle.spin * since.elapsed);
+    particle.remaining = m_ends[index] - since.elapsed;
+    return particle;
 }
 
 void ParticleEmitter::RunCycle(float seconds, vec3 drift) {
@@ -277,6 +380,7 @@ void ParticleEmitter::EmitByRate(float seconds, const Birthplace& here, vec3 dri
     const float count = std::floor(m_owed);
     m_owed -= count;
     const vec3 wayBack = settings.worldSpace && m_lastPosition ? *m_lastPosition - vec3(here.world[3]) : vec3(0);
+    MakeRoom(static_cast<int>(count));
     for (int left = static_cast<int>(count); left-- > 0;) {
         Particle* particle = Spawn(here);
         if (!particle)
@@ -299,10 +403,23 @@ void ParticleEmitter::EmitBursts(float from, float to, const Birthplace& here) {
 
 /// Grows the list once for a whole burst rather than step by step.
 void ParticleEmitter::MakeRoom(int count) {
-    const std::size_t wanted =
-        std::min(m_particles.size() + std::size_t(std::max(count, 0)), std::size_t(std::max(settings.maxParticles, 0)));
-    if (wanted > m_particles.capacity())
-        m_particles.reserve(std::max(wanted, std::min(2 * m_particles.capacity(), std::size_t(settings.maxParticles))));
+    const std::size_t room = std::size_t(std::max(settings.maxParticles - m_living, 0));
+    const std::size_t born = std::min(std::size_t(std::max(count, 0)), room);
+    if (m_particles.size() + born > m_particles.capacity() && m_gaps > 0)
+        DropDead();
+    const std::size_t wanted = m_particles.size() + born;
+    if (wanted > m_particles.capacity()) {
+        // The first time, room for as many as the settings let live at once: a pooled effect then grows once.
+        std::size_t most = 2 * m_particles.capacity();
+        if (most == 0) {
+            float alive = settings.rate * settings.lifetime.max * settings.lifetimeScale;
+            for (const ParticleBurst& burst : settings.bursts)
+                alive += static_cast<float>(burst.maxCount);
+            most = static_cast<std::size_t>(std::clamp(std::ceil(alive), 0.0f, 4096.0f));
+        }
+        m_particles.reserve(std::max(wanted, std::min(most, std::size_t(std::max(settings.maxParticles, 0)))));
+    }
+    m_ends.reserve(m_particles.capacity());
 }
 
 ParticleEmitter::Birthplace::Birthplace(const SceneObject& from)
@@ -316,8 +433,11 @@ vec3 ParticleEmitter::Birthplace::Euler() const {
 
 /// Null when there is no room for another.
 Particle* ParticleEmitter::Spawn(const Birthplace& here) {
-    if (ParticleCount() >= settings.maxParticles)
+    if (m_living >= settings.maxParticles)
         return nullptr;
+    // The gaps of the dead make room before the list grows.
+    if (m_particles.size() == m_particles.capacity() && m_gaps > 0)
+        DropDead();
     const Ray launch = DrawLaunch(settings);
     Particle particle{.position = launch.origin,
                       .velocity = launch.direction * Draw(settings.speed),
@@ -335,7 +455,10 @@ Particle* ParticleEmitter::Spawn(const Birthplace& here) {
     }
     if (particle.spin != 0)
         particle.rotation.z = Random::Shared().Range(0.0f, 360.0f);
-    return &m_particles.emplace_back(particle);
+    ++m_living;
+    Particle& born = m_particles.emplace_back(particle);
+    m_ends.reserve(m_particles.capacity());
+    return &born;
 }
 
 mat4 ParticleEmitter::ParticleSpace() const {
@@ -351,14 +474,19 @@ float ParticleEmitter::Reach() const {
 }
 
 Bounds ParticleEmitter::WorldBounds() const {
-    m_boundsAsked = true;
-    if (m_particles.empty())
-        return {Object().Position(), Object().Position()};
     const ExtentBasis basis{Reach(), settings.streak, Drift()};
     if (!m_extentKnown || basis != m_extentBasis) {
-        m_extent = {m_particles.front().position, m_particles.front().position};
-        for (const Particle& particle : m_particles)
+        bool any = false;
+        for (std::size_t i = 0; i < m_particles.size(); ++i) {
+            if (Gone(i))
+                continue;
+            const Particle particle = Current(i);
+            if (!std::exchange(any, true))
+                m_extent = {particle.position, particle.position};
             Cover(m_extent, particle, basis.reach, basis.streak, basis.drift);
+        }
+        if (!any)
+            return {Object().Position(), Object().Position()};
         m_extentKnown = true;
         m_extentBasis = basis;
     }
@@ -369,7 +497,10 @@ void ParticleEmitter::BuildGeometry(const View& view, MeshData& batch) {
     const mat4 space = ParticleSpace();
     const float scale = UniformScale(space);
     const vec3 drift = Drift();
-    for (const Particle& particle : m_particles) {
+    for (std::size_t i = 0; i < m_particles.size(); ++i) {
+        if (Gone(i))
+            continue;
+        const Particle particle = Current(i);
         if (!(particle.remaining > 0))
             continue;
         const float age = std::max(particle.lifetime - particle.remaining, 0.0f);

@@ -5,6 +5,7 @@
 #include "platform/graphics/Renderer.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -120,7 +121,7 @@ public:
     /// Ends the emission; living particles live on.
     void Stop() { m_emitting = false; }
     /// Whether a cycle runs or particles are alive.
-    bool IsPlaying() const { return m_emitting || !m_particles.empty(); }
+    bool IsPlaying() const { return m_emitting || m_living > 0; }
     /// Whether a cycle runs, so that the emitter may still give birth to particles.
     bool IsEmitting() const { return m_emitting; }
     /// Adds particles at once, playing or not.
@@ -128,11 +129,15 @@ public:
 
     /// The living particles, oldest first, to read and to change in place.
     std::span<Particle> Particles() {
+        Settle();
         m_extentKnown = false;
         return m_particles;
     }
-    std::span<const Particle> Particles() const { return m_particles; }
-    int ParticleCount() const { return static_cast<int>(m_particles.size()); }
+    std::span<const Particle> Particles() const {
+        Settle();
+        return m_particles;
+    }
+    int ParticleCount() const { return m_living; }
 
     /// The drift in the space the particles are in.
     vec3 Drift() const;
@@ -165,12 +170,23 @@ private:
         vec3 Euler() const;
     };
 
-    bool HasContent() const override { return !m_particles.empty(); }
+    bool HasContent() const override { return m_living > 0; }
     void BuildGeometry(const View& view, MeshData& batch) override;
     static void AdvanceAll();
     void ChooseMaterial();
     mat4 ParticleSpace() const;
     void MoveParticles(float seconds, vec3 drift);
+    /// Brings the stored particles up to now in place and drops the dead, so that they can be read and changed.
+    void Settle() const;
+    /// Takes the particles born since the last advance into the moving ones, as they are now.
+    void AdoptNewborn();
+    /// Moves the base of the stored particles to now.
+    void Rebase() const;
+    void DropDead() const;
+    /// Whether the stored particle at `index` has died since it was stored.
+    bool Gone(std::size_t index) const;
+    /// The particle at `index` as it is now.
+    Particle Current(std::size_t index) const;
     void RunCycle(float seconds, vec3 drift);
     void EmitByRate(float seconds, const Birthplace& here, vec3 drift);
     void EmitBursts(float from, float to, const Birthplace& here);
@@ -183,7 +199,34 @@ private:
     void FetchEmitter() const;
     void FetchParticles() const;
 
-    std::vector<Particle> m_particles;
+    /// What the frames since the stored particles' base time did to every particle alike. As the drag scales each
+    /// speed and gravity and the drift add the same to all, a particle now is an affine function of itself then.
+    struct Lag {
+        float elapsed = 0;
+        /// The share of its own speed that a particle still has.
+        float speedKept = 1;
+        /// How far its own speed at the base time has carried it, in seconds of that speed.
+        float flown = 0;
+        /// The speed that gravity has given, and the way that it and the drift have made.
+        vec3 gained{0};
+        vec3 way{0};
+    };
+    /// A frame does not move the particles: each is stored as it was at a base time, `m_since.elapsed` seconds ago,
+    /// with the time after the base at which it dies in `m_ends`, and it is worked out as it is now when read or
+    /// drawn. A frame only counts the dead; their gaps close once they are half of the list, or to make room.
+    /// Settled, `m_particles` holds them as they are now, living only, and their `remaining` counts: so it is for
+    /// whoever reads or changes them until the next advance.
+    mutable std::vector<Particle> m_particles;
+    mutable std::vector<float> m_ends;
+    mutable Lag m_since;
+    /// The turn a spin gives, in the time since then.
+    mutable vec3 m_turn{0};
+    mutable bool m_settled = true;
+    /// The dead among the stored ones, and the time after the base at which the next of the others dies.
+    mutable std::size_t m_gaps = 0;
+    mutable float m_firstEnd = std::numeric_limits<float>::infinity();
+    /// The living particles, those born since the last advance included.
+    mutable int m_living = 0;
     /// How many at the end of the list Emit has added since the last advance: each is drawn once before it ages.
     std::size_t m_newborn = 0;
     /// Where the emitter was when it last advanced in this cycle.
@@ -193,8 +236,7 @@ private:
     float m_owed = 0;
     bool m_emitting = false;
     /// The box the particles cover in their own space, and the reach, streak and drift it was worked out with: any of
-    /// them changed, or the particles changed in place, and it is worked out again. While something asks for it, it is
-    /// gathered as the particles move; otherwise only when asked.
+    /// them changed, the particles moved or changed in place, and it is worked out again when asked.
     struct ExtentBasis {
         float reach = 0;
         float streak = 0;
@@ -205,8 +247,6 @@ private:
     mutable Bounds m_extent{};
     mutable ExtentBasis m_extentBasis;
     mutable bool m_extentKnown = false;
-    /// Whether the bounds were asked for since the particles last moved.
-    mutable bool m_boundsAsked = false;
     /// The settings that chose the material; 0 once it has been changed from outside.
     std::uint8_t m_materialKey = 0;
     /// Emitters advance in the order they were enabled.

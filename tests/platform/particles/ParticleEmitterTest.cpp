@@ -147,6 +147,60 @@ TEST_F(ParticleEmitterTest, ParticlesFlyByTheirOwnSpeedPlusTheDrift) {
     }
 }
 
+TEST_F(ParticleEmitterTest, ParticlesFlyTheSameWhetherReadEveryFrameOrNot) {
+    // One is read every frame, the other only at the end: the drift changes, gravity and drag set in on the way, and
+    // a quarter of them die in between.
+    const ParticleSettings settings{
+        .lifetime = {0.3f, 3}, .speed = {1, 4}, .spin = {-90, 90}, .drift = vec3(0, 0, 1), .driftInWorld = true};
+    ParticleEmitter* emitters[2];
+    for (ParticleEmitter*& emitter : emitters) {
+        Random::Shared() = Random(7);
+        emitter = &AddEmitter(settings, {3, 1, 0});
+        emitter->Emit(40);
+    }
+    Step();
+    const std::vector<Particle> born(emitters[0]->Particles().begin(), emitters[0]->Particles().end());
+    const auto step = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            (void)emitters[0]->Particles();
+        }
+    };
+    step(25);
+    for (ParticleEmitter* emitter : emitters)
+        emitter->settings.drift = vec3(0);
+    step(24);
+    for (ParticleEmitter* emitter : emitters) {
+        emitter->settings.gravity = 10;
+        emitter->settings.drag = 2;
+    }
+    step(1);
+
+    std::vector<Particle> expected;
+    for (Particle particle : born) {
+        particle.remaining -= 1;
+        if (particle.remaining <= 0)
+            continue;
+        particle.position += particle.velocity * 0.98f + vec3(0, 0, 0.5f);
+        particle.velocity = particle.velocity * std::exp(-0.04f) - kUp * 0.2f;
+        particle.position += particle.velocity * 0.02f;
+        particle.rotation.z += particle.spin;
+        expected.push_back(particle);
+    }
+    ASSERT_GT(expected.size(), 5U);
+    ASSERT_LT(expected.size(), born.size());
+    for (const ParticleEmitter* emitter : emitters) {
+        ASSERT_EQ(emitter->ParticleCount(), int(expected.size()));
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const Particle& particle = emitter->Particles()[i];
+            EXPECT_THAT(particle.position, IsAt(expected[i].position)) << i;
+            EXPECT_THAT(particle.velocity, IsAt(expected[i].velocity)) << i;
+            EXPECT_NEAR(particle.rotation.z, expected[i].rotation.z, 0.01f) << i;
+            EXPECT_NEAR(particle.remaining, expected[i].remaining, 0.001f) << i;
+        }
+    }
+}
+
 TEST_F(ParticleEmitterTest, AFastEmitterLeavesAnEvenTrail) {
     ParticleEmitter& emitter = AddEmitter({.loop = true, .rate = 201});
     for (const float x : {0.0f, 4.0f, 8.0f}) {
