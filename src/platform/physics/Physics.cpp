@@ -22,6 +22,7 @@ std::optional<RayHit> Physics::CastRay(vec3 origin, vec3 direction, float maxDis
     const PhysicsWorld& world = CurrentWorld();
     RayHit nearest{.distance = std::min(maxDistance, kLongestRay)};
     world.Solids().CastRay(origin, heading, mask, nearest);
+    world.HitZones().CastRay(origin, heading, mask, nearest);
     if (triggers == Triggers::Include)
         world.TriggerVolumes().CastRay(origin, heading, mask, nearest);
     return nearest.collider ? std::optional(nearest) : std::nullopt;
@@ -35,6 +36,7 @@ std::vector<Collider*> Physics::CollidersOnLine(vec3 from, vec3 to) {
     const Bounds region{glm::min(from, to), glm::max(from, to)};
     std::vector<ColliderProxy*> candidates;
     world.Solids().Collect(region, candidates);
+    world.HitZones().Collect(region, candidates);
     world.TriggerVolumes().Collect(region, candidates);
 
     std::vector<Collider*> found;
@@ -58,6 +60,7 @@ std::vector<Collider*> Physics::OverlapSphere(vec3 center, float radius, LayerMa
     const Bounds region = geometry::BoundsOf(sphere);
     std::vector<ColliderProxy*> candidates;
     world.Solids().Collect(region, candidates);
+    world.HitZones().Collect(region, candidates);
     if (triggers == Triggers::Include)
         world.TriggerVolumes().Collect(region, candidates);
 

@@ -94,6 +94,7 @@ void PhysicsWorld::Refresh() {
     m_stale.clear();
     m_staleUnblocking.clear();
     m_solids.Balance();
+    m_hitZones.Balance();
     m_triggers.Balance();
 }
 
@@ -107,6 +108,7 @@ void PhysicsWorld::RefreshBlockers() {
             Update(ProxyOf(*collider));
     m_stale.clear();
     m_solids.Balance();
+    m_hitZones.Balance();
 }
 
 void PhysicsWorld::Update(ColliderProxy& proxy) {
@@ -117,8 +119,12 @@ void PhysicsWorld::Update(ColliderProxy& proxy) {
     // The walk up to the root is the dearest part of a hit zone's refresh, and it is needed only after a reparenting.
     if (proxy.ancestry == 0 || proxy.ancestryAt != SceneObject::ParentChanges()) {
         proxy.ancestryAt = SceneObject::ParentChanges();
-        if (const std::uintptr_t ancestry = AncestryOf(object); std::exchange(proxy.ancestry, ancestry) != ancestry)
+        if (const std::uintptr_t ancestry = AncestryOf(object); std::exchange(proxy.ancestry, ancestry) != ancestry) {
+            ColliderTree& tree = TreeOf(proxy);
             Link(proxy);
+            if (&TreeOf(proxy) != &tree)
+                tree.Remove(proxy);
+        }
     }
 
     ++proxy.revision;
@@ -197,7 +203,8 @@ void PhysicsWorld::Step() {
 void PhysicsWorld::FindOverlaps(Overlaps& overlaps) const {
     overlaps.clear();
     for (const auto& [id, mover] : m_carried) {
-        if (!mover->leaf)
+        // Hit zones are usually on layers that nothing triggers on.
+        if (!mover->leaf || m_ignoredLayers[std::size_t(mover->Layer())] == kAllLayers)
             continue;
         m_nearTriggers.clear();
         m_triggers.Collect(mover->bounds, m_nearTriggers);

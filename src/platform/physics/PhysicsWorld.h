@@ -30,7 +30,9 @@ public:
     /// linked anew and no object changed parent since the last, which could have made one of them block.
     void RefreshBlockers();
 
+    /// What blocks characters and bodies, apart from the hit zones, which block nothing and are kept by themselves.
     const ColliderTree& Solids() const { return m_solids; }
+    const ColliderTree& HitZones() const { return m_hitZones; }
     const ColliderTree& TriggerVolumes() const { return m_triggers; }
     Simulation& Bodies() { return *m_simulation; }
 
@@ -51,7 +53,9 @@ private:
     /// Sorted by key, each key once.
     using Overlaps = std::vector<Overlap>;
 
-    ColliderTree& TreeOf(const ColliderProxy& proxy) { return proxy.collider.IsTrigger() ? m_triggers : m_solids; }
+    ColliderTree& TreeOf(const ColliderProxy& proxy) {
+        return proxy.collider.IsTrigger() ? m_triggers : proxy.hitZone ? m_hitZones : m_solids;
+    }
     void Update(ColliderProxy& proxy);
     void Link(ColliderProxy& proxy);
     void SetCarried(ColliderProxy& proxy, bool carried);
@@ -59,6 +63,7 @@ private:
     void FindOverlaps(Overlaps& overlaps) const;
 
     ColliderTree m_solids;
+    ColliderTree m_hitZones;
     ColliderTree m_triggers;
     std::vector<Handle<Collider>> m_stale;
     /// Stale hit zones and triggers, as their last linking found them.
