@@ -72,8 +72,9 @@ void PhysicsWorld::MarkStale(ColliderProxy& proxy) {
         ++m_relinks;
     if (std::exchange(proxy.stale, true))
         return;
-    const bool blocks = !linked || (!proxy.hitZone && !proxy.collider.IsTrigger());
-    (blocks ? m_stale : m_staleUnblocking).emplace_back(proxy.collider);
+    const bool trigger = proxy.collider.IsTrigger();
+    auto& list = linked && trigger ? m_staleUnblocking : linked && proxy.hitZone ? m_staleZones : m_stale;
+    list.emplace_back(proxy.collider);
 }
 
 void PhysicsWorld::Relink(const SceneObject& object) {
@@ -85,17 +86,37 @@ void PhysicsWorld::Relink(const SceneObject& object) {
 
 void PhysicsWorld::Refresh() {
     m_refreshedLinks = {m_relinks, SceneObject::ParentChanges()};
-    if (m_stale.empty() && m_staleUnblocking.empty())
+    if (m_stale.empty() && m_staleUnblocking.empty() && m_staleZones.empty())
         return;
-    for (const auto* list : {&m_stale, &m_staleUnblocking})
-        for (const Handle<Collider>& collider : *list)
-            if (collider)
-                Update(ProxyOf(*collider));
-    m_stale.clear();
-    m_staleUnblocking.clear();
+    for (auto* list : {&m_stale, &m_staleUnblocking, &m_staleZones})
+        UpdateAll(*list);
     m_solids.Balance();
     m_hitZones.Balance();
     m_triggers.Balance();
+}
+
+void PhysicsWorld::Refresh(LayerMask mask) {
+    // A collider linked anew, or one whose ancestors changed, may have become a hit zone or stopped being one.
+    if (m_refreshedLinks != std::pair(m_relinks, SceneObject::ParentChanges()) || HasHitZonesOn(mask))
+        return Refresh();
+    if (m_stale.empty() && m_staleUnblocking.empty())
+        return;
+    UpdateAll(m_stale);
+    UpdateAll(m_staleUnblocking);
+    m_solids.Balance();
+    m_triggers.Balance();
+}
+
+bool PhysicsWorld::HasHitZonesOn(LayerMask mask) {
+    if (m_zoneLayersAt != SceneObject::LayerChanges()) {
+        m_zoneLayersAt = SceneObject::LayerChanges();
+        m_zoneLayers = 0;
+        // Every linked hit zone has a carrier.
+        for (const auto& [id, proxy] : m_carried)
+            if (proxy->hitZone)
+                m_zoneLayers |= LayerBit(proxy->Layer());
+    }
+    return mask & m_zoneLayers;
 }
 
 void PhysicsWorld::RefreshBlockers() {
@@ -103,12 +124,16 @@ void PhysicsWorld::RefreshBlockers() {
         return Refresh();
     if (m_stale.empty())
         return;
-    for (const Handle<Collider>& collider : m_stale)
-        if (collider)
-            Update(ProxyOf(*collider));
-    m_stale.clear();
+    UpdateAll(m_stale);
     m_solids.Balance();
     m_hitZones.Balance();
+}
+
+void PhysicsWorld::UpdateAll(std::vector<Handle<Collider>>& stale) {
+    for (const Handle<Collider>& collider : stale)
+        if (collider)
+            Update(ProxyOf(*collider));
+    stale.clear();
 }
 
 void PhysicsWorld::Update(ColliderProxy& proxy) {
@@ -155,6 +180,8 @@ void PhysicsWorld::Link(ColliderProxy& proxy) {
     if (proxy.body)
         m_simulation->Reshape(*proxy.body);
     SetCarried(proxy, proxy.carrier != nullptr);
+    if (proxy.hitZone)
+        m_zoneLayers |= LayerBit(proxy.Layer());
 }
 
 void PhysicsWorld::SetCarried(ColliderProxy& proxy, bool carried) {
@@ -184,11 +211,20 @@ void PhysicsWorld::Tell(const Collider& collider, const std::function<void(Compo
         tellAll(body->Object());
 }
 
+LayerMask PhysicsWorld::TriggeringLayers() const {
+    LayerMask layers = 0;
+    for (int layer = 0; layer < 32; ++layer)
+        if (m_ignoredLayers[std::size_t(layer)] != kAllLayers)
+            layers |= LayerBit(layer);
+    return layers;
+}
+
 void PhysicsWorld::Step() {
-    Refresh();
+    // Hit zones block nothing, so only those that can trigger something are brought up to date here.
+    Refresh(TriggeringLayers());
     m_simulation->Step();
 
-    Refresh();
+    Refresh(TriggeringLayers());
     std::swap(m_overlaps, m_previousOverlaps);
     FindOverlaps(m_overlaps);
     const Overlaps& before = m_previousOverlaps;

@@ -26,6 +26,10 @@ public:
     /// Has the colliders on and below the object look for their rigid body and character controller again.
     void Relink(const SceneObject& object);
     void Refresh();
+    /// What a query on these layers can meet: hit zones on other layers wait.
+    void Refresh(LayerMask mask);
+    /// Whether any hit zone is on one of these layers.
+    bool HasHitZonesOn(LayerMask mask);
     /// Only what can block a character: hit zones and triggers wait for the next Refresh, as long as no collider was
     /// linked anew and no object changed parent since the last, which could have made one of them block.
     void RefreshBlockers();
@@ -61,13 +65,20 @@ private:
     void SetCarried(ColliderProxy& proxy, bool carried);
     void Step();
     void FindOverlaps(Overlaps& overlaps) const;
+    void UpdateAll(std::vector<Handle<Collider>>& stale);
+    /// The layers that trigger or are triggered by some layer.
+    LayerMask TriggeringLayers() const;
 
     ColliderTree m_solids;
     ColliderTree m_hitZones;
     ColliderTree m_triggers;
     std::vector<Handle<Collider>> m_stale;
-    /// Stale hit zones and triggers, as their last linking found them.
+    /// Stale triggers and hit zones, as their last linking found them.
     std::vector<Handle<Collider>> m_staleUnblocking;
+    std::vector<Handle<Collider>> m_staleZones;
+    /// Every layer that a hit zone has been on since the count, which is taken again after any change of layer.
+    LayerMask m_zoneLayers = 0;
+    std::uint32_t m_zoneLayersAt = ~0u;
     /// Counts the colliders that were to be linked anew; with SceneObject::ParentChanges, as of the last Refresh.
     std::uint32_t m_relinks = 0;
     std::pair<std::uint32_t, std::uint32_t> m_refreshedLinks{~0u, ~0u};

@@ -144,6 +144,46 @@ TEST_F(PhysicsTest, RaysSeeChangesMadeInTheSameFrame) {
     EXPECT_EQ(seen(), nullptr);
 }
 
+// Queries that cannot see hit zones, and a fixed step in which they can trigger nothing, leave them to be brought up
+// to date by the first query that can.
+TEST_F(PhysicsTest, RaysFindHitZonesWhereTheyAreAfterQueriesThatCouldNotSeeThem) {
+    constexpr int kZone = 20;
+    constexpr int kOtherZone = 21;
+    for (const int layer : {kZone, kOtherZone})
+        for (int other = 0; other < 32; ++other)
+            Physics::SetLayersCollide(layer, other, false);
+    SceneObject& avatar = ObjectAt({0, 0, 5});
+    avatar.Add<CharacterController>();
+    auto& zone = avatar.AddChild("Head", kUp * 3.0f).Add<SphereCollider>(0.3f);
+    zone.Object().SetLayer(kZone);
+    AddBlock({0, 0, 30}, {9, 9, 1});
+    const auto zoneSeen = [&](LayerMask mask, float x) {
+        const auto hit = Physics::CastRay({x, 3, 0}, kForward, 50, mask);
+        return hit && hit->collider == &zone;
+    };
+    Step();
+    EXPECT_TRUE(zoneSeen(LayerBit(kZone), 0));
+
+    const struct {
+        const char* what;
+        std::function<void()> meanwhile;
+        int layer;
+    } cases[] = {
+        {"another layer asked", [] { Physics::CastRay({}, kForward, 50, LayerBit(0)); }, kZone},
+        {"a fixed step", [&] { Step(); }, kZone},
+        {"put on another layer", [&] { zone.Object().SetLayer(kOtherZone); }, kOtherZone},
+    };
+    float x = 0;
+    for (const auto& [what, meanwhile, layer] : cases) {
+        SCOPED_TRACE(what);
+        x += 2;
+        avatar.SetPosition({x, 0, 5});
+        meanwhile();
+        EXPECT_TRUE(zoneSeen(LayerBit(layer), x));
+        EXPECT_FALSE(zoneSeen(LayerBit(layer), x - 2));
+    }
+}
+
 TEST_F(PhysicsTest, OverlapSphereGoesByShapesNotByTheirBounds) {
     auto& near = AddBlock({2.4f, 0, 0}, vec3(1));
     auto& sheet = AddSheet(ObjectAt({0, -1.9f, 0}), 5);
