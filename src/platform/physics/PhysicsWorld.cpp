@@ -108,15 +108,20 @@ void PhysicsWorld::Refresh(LayerMask mask) {
 }
 
 bool PhysicsWorld::HasHitZonesOn(LayerMask mask) {
-    if (m_zoneLayersAt != SceneObject::LayerChanges()) {
-        m_zoneLayersAt = SceneObject::LayerChanges();
-        m_zoneLayers = 0;
-        // Every linked hit zone has a carrier.
-        for (const auto& [id, proxy] : m_carried)
-            if (proxy->hitZone)
-                m_zoneLayers |= LayerBit(proxy->Layer());
-    }
+    FollowLayers();
     return mask & m_zoneLayers;
+}
+
+void PhysicsWorld::FollowLayers() {
+    if (std::exchange(m_carriedLayersAt, SceneObject::LayerChanges()) == SceneObject::LayerChanges())
+        return;
+    m_zoneLayers = 0;
+    // Every linked hit zone has a carrier.
+    for (Carried& carried : m_carried) {
+        carried.layer = carried.proxy->Layer();
+        if (carried.proxy->hitZone)
+            m_zoneLayers |= LayerBit(carried.layer);
+    }
 }
 
 void PhysicsWorld::RefreshBlockers() {
@@ -185,10 +190,10 @@ void PhysicsWorld::Link(ColliderProxy& proxy) {
 }
 
 void PhysicsWorld::SetCarried(ColliderProxy& proxy, bool carried) {
-    const auto at = std::ranges::lower_bound(m_carried, proxy.id, {}, &std::pair<std::uint64_t, ColliderProxy*>::first);
-    const bool listed = at != m_carried.end() && at->first == proxy.id;
+    const auto at = std::ranges::lower_bound(m_carried, proxy.id, {}, &Carried::id);
+    const bool listed = at != m_carried.end() && at->id == proxy.id;
     if (carried && !listed)
-        m_carried.insert(at, {proxy.id, &proxy});
+        m_carried.insert(at, {proxy.id, &proxy, proxy.Layer()});
     else if (!carried && listed)
         m_carried.erase(at);
 }
@@ -226,6 +231,7 @@ void PhysicsWorld::Step() {
 
     Refresh(TriggeringLayers());
     std::swap(m_overlaps, m_previousOverlaps);
+    FollowLayers();
     FindOverlaps(m_overlaps);
     const Overlaps& before = m_previousOverlaps;
     for (const Overlap& overlap : before)
@@ -238,14 +244,14 @@ void PhysicsWorld::Step() {
 
 void PhysicsWorld::FindOverlaps(Overlaps& overlaps) const {
     overlaps.clear();
-    for (const auto& [id, mover] : m_carried) {
+    for (const auto& [id, mover, layer] : m_carried) {
         // Hit zones are usually on layers that nothing triggers on.
-        if (!mover->leaf || m_ignoredLayers[std::size_t(mover->Layer())] == kAllLayers)
+        if (m_ignoredLayers[std::size_t(layer)] == kAllLayers || !mover->leaf)
             continue;
         m_nearTriggers.clear();
         m_triggers.Collect(mover->bounds, m_nearTriggers);
         for (const ColliderProxy* volume : m_nearTriggers)
-            if (volume->carrier != mover->carrier && LayersCollide(volume->Layer(), mover->Layer()) &&
+            if (volume->carrier != mover->carrier && LayersCollide(volume->Layer(), layer) &&
                 geometry::Overlap(volume->shape, mover->shape))
                 overlaps.push_back({std::minmax(id, volume->id), {&volume->collider, &mover->collider}});
     }

@@ -66,6 +66,8 @@ private:
     void Step();
     void FindOverlaps(Overlaps& overlaps) const;
     void UpdateAll(std::vector<Handle<Collider>>& stale);
+    /// Reads the layers of the carried colliders and hit zones again if any object has changed layer.
+    void FollowLayers();
     /// The layers that trigger or are triggered by some layer.
     LayerMask TriggeringLayers() const;
 
@@ -78,13 +80,18 @@ private:
     std::vector<Handle<Collider>> m_staleZones;
     /// Every layer that a hit zone has been on since the count, which is taken again after any change of layer.
     LayerMask m_zoneLayers = 0;
-    std::uint32_t m_zoneLayersAt = ~0u;
     /// Counts the colliders that were to be linked anew; with SceneObject::ParentChanges, as of the last Refresh.
     std::uint32_t m_relinks = 0;
     std::pair<std::uint32_t, std::uint32_t> m_refreshedLinks{~0u, ~0u};
-    /// The colliders that have a carrier, with the ids they were listed by, sorted by id. A vector, since every step
-    /// walks all of them.
-    std::vector<std::pair<std::uint64_t, ColliderProxy*>> m_carried;
+    /// A collider that has a carrier, with the id it was listed by and its layer as of SceneObject::LayerChanges.
+    struct Carried {
+        std::uint64_t id;
+        ColliderProxy* proxy;
+        int layer;
+    };
+    /// Sorted by id. A vector, since every step walks all of them.
+    std::vector<Carried> m_carried;
+    std::uint32_t m_carriedLayersAt = ~0u;
     Overlaps m_overlaps;
     /// Those of the step before, kept for their storage.
     Overlaps m_previousOverlaps;

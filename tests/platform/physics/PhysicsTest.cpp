@@ -236,9 +236,19 @@ TEST_F(PhysicsTest, TriggersReportMoversOnBothSidesAndIgnoreScenery) {
     Step();
     character.SetEnabled(true);
     Step();
+    EXPECT_THAT(zoneLog.Take(), ElementsAre("entered Walker", "left Walker", "entered Walker"));
+
+    // A layer that triggers nothing, and back, with no move between.
+    constexpr int kInert = 23;
+    for (int other = 0; other < 32; ++other)
+        Physics::SetLayersCollide(kInert, other, false);
+    for (const int layer : {kInert, 0}) {
+        character.Object().SetLayer(layer);
+        Step();
+    }
     character.Object().Destroy();
     Step(2);
-    EXPECT_THAT(zoneLog.Take(), ElementsAre("entered Walker", "left Walker", "entered Walker"));
+    EXPECT_THAT(zoneLog.Take(), ElementsAre("left Walker", "entered Walker"));
     EXPECT_EQ(log.Errors(), "");
 }
 
