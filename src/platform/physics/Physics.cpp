@@ -5,9 +5,9 @@
 namespace platform {
 namespace {
 
-const PhysicsWorld& CurrentWorld() {
+PhysicsWorld& CurrentWorld(LayerMask mask = kAllLayers) {
     PhysicsWorld& world = PhysicsWorld::Instance();
-    world.Refresh();
+    world.Refresh(mask);
     return world;
 }
 
@@ -19,9 +19,11 @@ std::optional<RayHit> Physics::CastRay(vec3 origin, vec3 direction, float maxDis
     const vec3 heading = Normalized(direction);
     if (!IsFinite(origin) || !IsFinite(heading) || heading == vec3(0) || !(maxDistance >= 0))
         return {};
-    const PhysicsWorld& world = CurrentWorld();
+    PhysicsWorld& world = CurrentWorld(mask);
     RayHit nearest{.distance = std::min(maxDistance, kLongestRay)};
     world.Solids().CastRay(origin, heading, mask, nearest);
+    if (world.HasHitZonesOn(mask))
+        world.HitZones().CastRay(origin, heading, mask, nearest);
     if (triggers == Triggers::Include)
         world.TriggerVolumes().CastRay(origin, heading, mask, nearest);
     return nearest.collider ? std::optional(nearest) : std::nullopt;
@@ -35,6 +37,7 @@ std::vector<Collider*> Physics::CollidersOnLine(vec3 from, vec3 to) {
     const Bounds region{glm::min(from, to), glm::max(from, to)};
     std::vector<ColliderProxy*> candidates;
     world.Solids().Collect(region, candidates);
+    world.HitZones().Collect(region, candidates);
     world.TriggerVolumes().Collect(region, candidates);
 
     std::vector<Collider*> found;
@@ -53,11 +56,13 @@ std::vector<Collider*> Physics::CollidersOnLine(vec3 from, vec3 to) {
 std::vector<Collider*> Physics::OverlapSphere(vec3 center, float radius, LayerMask mask, Triggers triggers) {
     if (!IsFinite(center) || !std::isfinite(radius) || radius < 0)
         return {};
-    const PhysicsWorld& world = CurrentWorld();
+    PhysicsWorld& world = CurrentWorld(mask);
     const geometry::Capsule sphere{center, center, radius};
     const Bounds region = geometry::BoundsOf(sphere);
     std::vector<ColliderProxy*> candidates;
     world.Solids().Collect(region, candidates);
+    if (world.HasHitZonesOn(mask))
+        world.HitZones().Collect(region, candidates);
     if (triggers == Triggers::Include)
         world.TriggerVolumes().Collect(region, candidates);
 

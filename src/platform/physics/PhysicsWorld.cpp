@@ -72,8 +72,9 @@ void PhysicsWorld::MarkStale(ColliderProxy& proxy) {
         ++m_relinks;
     if (std::exchange(proxy.stale, true))
         return;
-    const bool blocks = !linked || (!proxy.hitZone && !proxy.collider.IsTrigger());
-    (blocks ? m_stale : m_staleUnblocking).emplace_back(proxy.collider);
+    const bool trigger = proxy.collider.IsTrigger();
+    auto& list = linked && trigger ? m_staleUnblocking : linked && proxy.hitZone ? m_staleZones : m_stale;
+    list.emplace_back(proxy.collider);
 }
 
 void PhysicsWorld::Relink(const SceneObject& object) {
@@ -85,16 +86,42 @@ void PhysicsWorld::Relink(const SceneObject& object) {
 
 void PhysicsWorld::Refresh() {
     m_refreshedLinks = {m_relinks, SceneObject::ParentChanges()};
+    if (m_stale.empty() && m_staleUnblocking.empty() && m_staleZones.empty())
+        return;
+    for (auto* list : {&m_stale, &m_staleUnblocking, &m_staleZones})
+        UpdateAll(*list);
+    m_solids.Balance();
+    m_hitZones.Balance();
+    m_triggers.Balance();
+}
+
+void PhysicsWorld::Refresh(LayerMask mask) {
+    // A collider linked anew, or one whose ancestors changed, may have become a hit zone or stopped being one.
+    if (m_refreshedLinks != std::pair(m_relinks, SceneObject::ParentChanges()) || HasHitZonesOn(mask))
+        return Refresh();
     if (m_stale.empty() && m_staleUnblocking.empty())
         return;
-    for (const auto* list : {&m_stale, &m_staleUnblocking})
-        for (const Handle<Collider>& collider : *list)
-            if (collider)
-                Update(ProxyOf(*collider));
-    m_stale.clear();
-    m_staleUnblocking.clear();
+    UpdateAll(m_stale);
+    UpdateAll(m_staleUnblocking);
     m_solids.Balance();
     m_triggers.Balance();
+}
+
+bool PhysicsWorld::HasHitZonesOn(LayerMask mask) {
+    FollowLayers();
+    return mask & m_zoneLayers;
+}
+
+void PhysicsWorld::FollowLayers() {
+    if (std::exchange(m_carriedLayersAt, SceneObject::LayerChanges()) == SceneObject::LayerChanges())
+        return;
+    m_zoneLayers = 0;
+    // Every linked hit zone has a carrier.
+    for (Carried& carried : m_carried) {
+        carried.layer = carried.proxy->Layer();
+        if (carried.proxy->hitZone)
+            m_zoneLayers |= LayerBit(carried.layer);
+    }
 }
 
 void PhysicsWorld::RefreshBlockers() {
@@ -102,11 +129,16 @@ void PhysicsWorld::RefreshBlockers() {
         return Refresh();
     if (m_stale.empty())
         return;
-    for (const Handle<Collider>& collider : m_stale)
+    UpdateAll(m_stale);
+    m_solids.Balance();
+    m_hitZones.Balance();
+}
+
+void PhysicsWorld::UpdateAll(std::vector<Handle<Collider>>& stale) {
+    for (const Handle<Collider>& collider : stale)
         if (collider)
             Update(ProxyOf(*collider));
-    m_stale.clear();
-    m_solids.Balance();
+    stale.clear();
 }
 
 void PhysicsWorld::Update(ColliderProxy& proxy) {
@@ -117,8 +149,12 @@ void PhysicsWorld::Update(ColliderProxy& proxy) {
     // The walk up to the root is the dearest part of a hit zone's refresh, and it is needed only after a reparenting.
     if (proxy.ancestry == 0 || proxy.ancestryAt != SceneObject::ParentChanges()) {
         proxy.ancestryAt = SceneObject::ParentChanges();
-        if (const std::uintptr_t ancestry = AncestryOf(object); std::exchange(proxy.ancestry, ancestry) != ancestry)
+        if (const std::uintptr_t ancestry = AncestryOf(object); std::exchange(proxy.ancestry, ancestry) != ancestry) {
+            ColliderTree& tree = TreeOf(proxy);
             Link(proxy);
+            if (&TreeOf(proxy) != &tree)
+                tree.Remove(proxy);
+        }
     }
 
     ++proxy.revision;
@@ -149,13 +185,15 @@ void PhysicsWorld::Link(ColliderProxy& proxy) {
     if (proxy.body)
         m_simulation->Reshape(*proxy.body);
     SetCarried(proxy, proxy.carrier != nullptr);
+    if (proxy.hitZone)
+        m_zoneLayers |= LayerBit(proxy.Layer());
 }
 
 void PhysicsWorld::SetCarried(ColliderProxy& proxy, bool carried) {
-    const auto at = std::ranges::lower_bound(m_carried, proxy.id, {}, &std::pair<std::uint64_t, ColliderProxy*>::first);
-    const bool listed = at != m_carried.end() && at->first == proxy.id;
+    const auto at = std::ranges::lower_bound(m_carried, proxy.id, {}, &Carried::id);
+    const bool listed = at != m_carried.end() && at->id == proxy.id;
     if (carried && !listed)
-        m_carried.insert(at, {proxy.id, &proxy});
+        m_carried.insert(at, {proxy.id, &proxy, proxy.Layer()});
     else if (!carried && listed)
         m_carried.erase(at);
 }
@@ -178,12 +216,22 @@ void PhysicsWorld::Tell(const Collider& collider, const std::function<void(Compo
         tellAll(body->Object());
 }
 
+LayerMask PhysicsWorld::TriggeringLayers() const {
+    LayerMask layers = 0;
+    for (int layer = 0; layer < 32; ++layer)
+        if (m_ignoredLayers[std::size_t(layer)] != kAllLayers)
+            layers |= LayerBit(layer);
+    return layers;
+}
+
 void PhysicsWorld::Step() {
-    Refresh();
+    // Hit zones block nothing, so only those that can trigger something are brought up to date here.
+    Refresh(TriggeringLayers());
     m_simulation->Step();
 
-    Refresh();
+    Refresh(TriggeringLayers());
     std::swap(m_overlaps, m_previousOverlaps);
+    FollowLayers();
     FindOverlaps(m_overlaps);
     const Overlaps& before = m_previousOverlaps;
     for (const Overlap& overlap : before)
@@ -196,13 +244,14 @@ void PhysicsWorld::Step() {
 
 void PhysicsWorld::FindOverlaps(Overlaps& overlaps) const {
     overlaps.clear();
-    for (const auto& [id, mover] : m_carried) {
-        if (!mover->leaf)
+    for (const auto& [id, mover, layer] : m_carried) {
+        // Hit zones are usually on layers that nothing triggers on.
+        if (m_ignoredLayers[std::size_t(layer)] == kAllLayers || !mover->leaf)
             continue;
         m_nearTriggers.clear();
         m_triggers.Collect(mover->bounds, m_nearTriggers);
         for (const ColliderProxy* volume : m_nearTriggers)
-            if (volume->carrier != mover->carrier && LayersCollide(volume->Layer(), mover->Layer()) &&
+            if (volume->carrier != mover->carrier && LayersCollide(volume->Layer(), layer) &&
                 geometry::Overlap(volume->shape, mover->shape))
                 overlaps.push_back({std::minmax(id, volume->id), {&volume->collider, &mover->collider}});
     }

@@ -26,11 +26,17 @@ public:
     /// Has the colliders on and below the object look for their rigid body and character controller again.
     void Relink(const SceneObject& object);
     void Refresh();
+    /// What a query on these layers can meet: hit zones on other layers wait.
+    void Refresh(LayerMask mask);
+    /// Whether any hit zone is on one of these layers.
+    bool HasHitZonesOn(LayerMask mask);
     /// Only what can block a character: hit zones and triggers wait for the next Refresh, as long as no collider was
     /// linked anew and no object changed parent since the last, which could have made one of them block.
     void RefreshBlockers();
 
+    /// What blocks characters and bodies, apart from the hit zones, which block nothing and are kept by themselves.
     const ColliderTree& Solids() const { return m_solids; }
+    const ColliderTree& HitZones() const { return m_hitZones; }
     const ColliderTree& TriggerVolumes() const { return m_triggers; }
     Simulation& Bodies() { return *m_simulation; }
 
@@ -51,24 +57,41 @@ private:
     /// Sorted by key, each key once.
     using Overlaps = std::vector<Overlap>;
 
-    ColliderTree& TreeOf(const ColliderProxy& proxy) { return proxy.collider.IsTrigger() ? m_triggers : m_solids; }
+    ColliderTree& TreeOf(const ColliderProxy& proxy) {
+        return proxy.collider.IsTrigger() ? m_triggers : proxy.hitZone ? m_hitZones : m_solids;
+    }
     void Update(ColliderProxy& proxy);
     void Link(ColliderProxy& proxy);
     void SetCarried(ColliderProxy& proxy, bool carried);
     void Step();
     void FindOverlaps(Overlaps& overlaps) const;
+    void UpdateAll(std::vector<Handle<Collider>>& stale);
+    /// Reads the layers of the carried colliders and hit zones again if any object has changed layer.
+    void FollowLayers();
+    /// The layers that trigger or are triggered by some layer.
+    LayerMask TriggeringLayers() const;
 
     ColliderTree m_solids;
+    ColliderTree m_hitZones;
     ColliderTree m_triggers;
     std::vector<Handle<Collider>> m_stale;
-    /// Stale hit zones and triggers, as their last linking found them.
+    /// Stale triggers and hit zones, as their last linking found them.
     std::vector<Handle<Collider>> m_staleUnblocking;
+    std::vector<Handle<Collider>> m_staleZones;
+    /// Every layer that a hit zone has been on since the count, which is taken again after any change of layer.
+    LayerMask m_zoneLayers = 0;
     /// Counts the colliders that were to be linked anew; with SceneObject::ParentChanges, as of the last Refresh.
     std::uint32_t m_relinks = 0;
     std::pair<std::uint32_t, std::uint32_t> m_refreshedLinks{~0u, ~0u};
-    /// The colliders that have a carrier, with the ids they were listed by, sorted by id. A vector, since every step
-    /// walks all of them.
-    std::vector<std::pair<std::uint64_t, ColliderProxy*>> m_carried;
+    /// A collider that has a carrier, with the id it was listed by and its layer as of SceneObject::LayerChanges.
+    struct Carried {
+        std::uint64_t id;
+        ColliderProxy* proxy;
+        int layer;
+    };
+    /// Sorted by id. A vector, since every step walks all of them.
+    std::vector<Carried> m_carried;
+    std::uint32_t m_carriedLayersAt = ~0u;
     Overlaps m_overlaps;
     /// Those of the step before, kept for their storage.
     Overlaps m_previousOverlaps;

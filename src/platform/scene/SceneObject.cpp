@@ -80,6 +80,15 @@ void SceneObject::DestroyChildren() {
         child->Destroy();
 }
 
+void SceneObject::SetLayer(int layer) {
+    if (std::exchange(m_layer, layer & 31) != (layer & 31))
+        ++World::Instance().m_layerChanges;
+}
+
+std::uint32_t SceneObject::LayerChanges() {
+    return World::Instance().m_layerChanges;
+}
+
 void SceneObject::SetLayerWithChildren(int layer) {
     SetLayer(layer);
     for (SceneObject* child : m_children)

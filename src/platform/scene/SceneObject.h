@@ -51,7 +51,9 @@ public:
     const std::string& Tag() const { return m_tag; }
     void SetTag(std::string tag) { m_tag = std::move(tag); }
     int Layer() const { return m_layer; }
-    void SetLayer(int layer) { m_layer = layer & 31; }
+    void SetLayer(int layer);
+    /// Grows whenever any object is put on another layer.
+    static std::uint32_t LayerChanges();
     void SetLayerWithChildren(int layer);
     /// A mark for things that never move; the engine itself does not act on it.
     bool IsStatic() const { return m_static; }

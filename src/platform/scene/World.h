@@ -75,6 +75,7 @@ private:
 
     int m_buildDepth = 0;
     std::uint32_t m_parentChanges = 0;
+    std::uint32_t m_layerChanges = 0;
     std::vector<Handle<Component>> m_awaitingBuild;
     std::vector<Handle<Component>> m_awaitingStart;
     std::vector<Handle<Component>> m_doomedComponents;

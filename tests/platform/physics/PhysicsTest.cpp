@@ -1,5 +1,6 @@
 #include "platform/physics/Physics.h"
 
+#include "platform/core/Random.h"
 #include "support/EngineTest.h"
 #include "support/PhysicsScene.h"
 
@@ -54,6 +55,66 @@ TEST_F(PhysicsTest, RaysHitEachShapeExactly) {
     }
 }
 
+// A large mesh is searched only along the stretches of a ray that come near its triangles; the same triangles in
+// small pieces are searched whole, so both must give the same hits.
+TEST_F(PhysicsTest, RaysHitALargeMeshWhereTheyHitItsTrianglesOneByOne) {
+    constexpr int kSide = 24;
+    constexpr float kSpacing = 1.5f;
+    std::vector<vec3> nodes;
+    for (int z = 0; z < kSide; ++z)
+        for (int x = 0; x < kSide; ++x)
+            nodes.emplace_back(float(x) * kSpacing,
+                               3 * std::sin(float(x) * 0.7f) * std::cos(float(z) * 0.4f) +
+                                   (x == 9 && z == 9 ? 8.0f : 0.0f),
+                               float(z) * kSpacing);
+    std::vector<std::uint32_t> indices;
+    for (int z = 0; z + 1 < kSide; ++z)
+        for (int x = 0; x + 1 < kSide; ++x) {
+            const auto at = [](int i, int j) { return std::uint32_t(j * kSide + i); };
+            indices.insert(indices.end(),
+                           {at(x, z), at(x, z + 1), at(x + 1, z + 1), at(x, z), at(x + 1, z + 1), at(x + 1, z)});
+        }
+    constexpr int kWhole = 1;
+    constexpr int kPieces = 2;
+    SceneObject& whole = ObjectAt({-5, 1, 3});
+    whole.SetLayer(kWhole);
+    whole.SetEuler({0, 30, 0});
+    whole.Add<MeshCollider>(nodes, indices);
+    for (std::size_t first = 0; first < indices.size(); first += 6) {
+        SceneObject& piece = ObjectAt({-5, 1, 3});
+        piece.SetLayer(kPieces);
+        piece.SetEuler({0, 30, 0});
+        piece.Add<MeshCollider>(nodes, std::span(indices).subspan(first, 6));
+    }
+
+    Random random(7);
+    const auto anywhere = [&] {
+        return vec3(random.Range(-15.0f, 45.0f), random.Range(-6.0f, 14.0f), random.Range(-15.0f, 45.0f));
+    };
+    int hits = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const vec3 origin = anywhere();
+        // Level, steep, straight down and along an axis, as well as anyhow.
+        vec3 direction = anywhere() - origin;
+        if (i % 5 == 1)
+            direction.y = 0;
+        else if (i % 5 == 2)
+            direction = {0, -1, 0};
+        else if (i % 5 == 3)
+            direction = {1, random.Range(-0.2f, 0.2f), 0};
+        const float length = i % 2 ? random.Range(0.5f, 8.0f) : 100.0f;
+        SCOPED_TRACE(i);
+        const auto expected = Physics::CastRay(origin, direction, length, LayerBit(kPieces));
+        const auto hit = Physics::CastRay(origin, direction, length, LayerBit(kWhole));
+        ASSERT_EQ(hit.has_value(), expected.has_value());
+        if (hit) {
+            ++hits;
+            EXPECT_NEAR(hit->distance, expected->distance, 1e-4f);
+        }
+    }
+    EXPECT_GT(hits, 400);
+}
+
 TEST_F(PhysicsTest, RaysSeeChangesMadeInTheSameFrame) {
     SceneObject& avatar = ObjectAt({0, 0, 5});
     auto& body = avatar.Add<RigidBody>();
@@ -81,6 +142,46 @@ TEST_F(PhysicsTest, RaysSeeChangesMadeInTheSameFrame) {
     wall.Object().Destroy();
     Step();
     EXPECT_EQ(seen(), nullptr);
+}
+
+// Queries that cannot see hit zones, and a fixed step in which they can trigger nothing, leave them to be brought up
+// to date by the first query that can.
+TEST_F(PhysicsTest, RaysFindHitZonesWhereTheyAreAfterQueriesThatCouldNotSeeThem) {
+    constexpr int kZone = 20;
+    constexpr int kOtherZone = 21;
+    for (const int layer : {kZone, kOtherZone})
+        for (int other = 0; other < 32; ++other)
+            Physics::SetLayersCollide(layer, other, false);
+    SceneObject& avatar = ObjectAt({0, 0, 5});
+    avatar.Add<CharacterController>();
+    auto& zone = avatar.AddChild("Head", kUp * 3.0f).Add<SphereCollider>(0.3f);
+    zone.Object().SetLayer(kZone);
+    AddBlock({0, 0, 30}, {9, 9, 1});
+    const auto zoneSeen = [&](LayerMask mask, float x) {
+        const auto hit = Physics::CastRay({x, 3, 0}, kForward, 50, mask);
+        return hit && hit->collider == &zone;
+    };
+    Step();
+    EXPECT_TRUE(zoneSeen(LayerBit(kZone), 0));
+
+    const struct {
+        const char* what;
+        std::function<void()> meanwhile;
+        int layer;
+    } cases[] = {
+        {"another layer asked", [] { Physics::CastRay({}, kForward, 50, LayerBit(0)); }, kZone},
+        {"a fixed step", [&] { Step(); }, kZone},
+        {"put on another layer", [&] { zone.Object().SetLayer(kOtherZone); }, kOtherZone},
+    };
+    float x = 0;
+    for (const auto& [what, meanwhile, layer] : cases) {
+        SCOPED_TRACE(what);
+        x += 2;
+        avatar.SetPosition({x, 0, 5});
+        meanwhile();
+        EXPECT_TRUE(zoneSeen(LayerBit(layer), x));
+        EXPECT_FALSE(zoneSeen(LayerBit(layer), x - 2));
+    }
 }
 
 TEST_F(PhysicsTest, OverlapSphereGoesByShapesNotByTheirBounds) {
@@ -135,9 +236,19 @@ TEST_F(PhysicsTest, TriggersReportMoversOnBothSidesAndIgnoreScenery) {
     Step();
     character.SetEnabled(true);
     Step();
+    EXPECT_THAT(zoneLog.Take(), ElementsAre("entered Walker", "left Walker", "entered Walker"));
+
+    // A layer that triggers nothing, and back, with no move between.
+    constexpr int kInert = 23;
+    for (int other = 0; other < 32; ++other)
+        Physics::SetLayersCollide(kInert, other, false);
+    for (const int layer : {kInert, 0}) {
+        character.Object().SetLayer(layer);
+        Step();
+    }
     character.Object().Destroy();
     Step(2);
-    EXPECT_THAT(zoneLog.Take(), ElementsAre("entered Walker", "left Walker", "entered Walker"));
+    EXPECT_THAT(zoneLog.Take(), ElementsAre("left Walker", "entered Walker"));
     EXPECT_EQ(log.Errors(), "");
 }
 
