@@ -79,11 +79,12 @@ void ParticleEmitter::Play() {
     ListIfPlaying();
 }
 
-/// How many particles can be alive at once: what the rate gives over a lifetime and a long frame, and each burst as
-/// often as its cycles overlap within a lifetime.
+/// How many particles can be alive at once: what the rate gives over a lifetime (or the one cycle, if shorter) and a
+/// long frame, and each burst as often as its cycles overlap within a lifetime.
 int ParticleEmitter::PeakCount() const {
     const float longest = settings.lifetime.max * settings.lifetimeScale;
-    float peak = std::ceil(settings.rate * (longest + 0.1f)) + 1;
+    const float emitting = settings.loop ? longest : std::min(longest, settings.duration);
+    float peak = std::ceil(settings.rate * (emitting + 0.1f)) + 1;
     const float cycles = settings.loop && settings.duration > 0 ? std::ceil(longest / settings.duration) + 1 : 1;
     for (const ParticleBurst& burst : settings.bursts)
         peak += float(burst.maxCount) * cycles;
