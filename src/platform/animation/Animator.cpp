@@ -148,7 +148,7 @@ void Animator::SetGraph(std::shared_ptr<const AnimationGraph> graph) {
         for (const AnimationLayer& layer : m_graph->layers) {
             // Room for a state and the few that fade out behind it, so that a change of state allocates nothing.
             m_layers.push_back({&layer, layer.weight});
-            m_layers.back().playing.reserve(4);
+            m_layers.back().playing.reserve(8);
         }
 }
 
