@@ -97,8 +97,11 @@ void Measure(benchmark::State& state, Skirmish& battle) {
         const double mainStart = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
         const double allStart = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
         const std::size_t allocations = AllocationCount();
+        const std::size_t allThreads = AllocationCountAllThreads();
         battle.Step();
-        sums["allocations"] += double(AllocationCount() - allocations); // on the main thread only
+        sums["allocations"] += double(AllocationCount() - allocations); // the game's frame, on the main thread
+        // And what other threads took meanwhile: the network threads of the game and of the test server.
+        sums["allocations_all_threads"] += double(AllocationCountAllThreads() - allThreads);
         const double seconds = std::chrono::duration<double>(RealClock::now() - start).count();
         state.SetIterationTime(seconds);
         longest = std::max(longest, seconds * 1e3);

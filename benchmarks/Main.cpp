@@ -3,12 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
 
 thread_local std::size_t t_allocations = 0;
+std::atomic<std::size_t> g_allocations = 0;
 
 } // namespace
 
@@ -16,8 +18,13 @@ std::size_t qv::AllocationCount() {
     return t_allocations;
 }
 
+std::size_t qv::AllocationCountAllThreads() {
+    return g_allocations.load(std::memory_order_relaxed);
+}
+
 [[gnu::noinline]] void* operator new(std::size_t size) {
     ++t_allocations;
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size ? size : 1))
         return memory;
     throw std::bad_alloc();

@@ -12,9 +12,12 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -204,6 +207,23 @@ TEST(BlockPool, HandsBackAGivenBlockOnlyForItsOwnSize) {
         {small, 24}, {other, 100}, {larger, 40}, {huge, BlockPool::kLargest + 1}};
     for (const auto& [block, bytes] : taken)
         BlockPool::Give(block, bytes);
+}
+
+TEST(BlockPool, BlocksTakenFromOneRunNeitherOverlapNorLoseTheirAlignment) {
+    for (const std::size_t bytes : {std::size_t(8), std::size_t(48), std::size_t(500)}) {
+        std::vector<unsigned char*> blocks;
+        for (int i = 0; i < 300; ++i) {
+            blocks.push_back(static_cast<unsigned char*>(BlockPool::Take(bytes)));
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(blocks.back()) % BlockPool::kStep, 0U) << bytes;
+            std::memset(blocks.back(), i & 0xff, bytes);
+        }
+        for (std::size_t i = 0; i < blocks.size(); ++i)
+            EXPECT_EQ(std::count(blocks[i], blocks[i] + bytes, static_cast<unsigned char>(i & 0xff)),
+                      std::ptrdiff_t(bytes))
+                << bytes << " bytes, block " << i;
+        for (unsigned char* block : blocks)
+            BlockPool::Give(block, bytes);
+    }
 }
 
 TEST(DateTime, FormatsParsesAndSaturates) {

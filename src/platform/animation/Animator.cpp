@@ -145,8 +145,11 @@ void Animator::SetGraph(std::shared_ptr<const AnimationGraph> graph) {
     m_joints.clear();
     m_bound = false;
     if (m_graph)
-        for (const AnimationLayer& layer : m_graph->layers)
+        for (const AnimationLayer& layer : m_graph->layers) {
+            // Room for a state and the few that fade out behind it, so that a change of state allocates nothing.
             m_layers.push_back({&layer, layer.weight});
+            m_layers.back().playing.reserve(8);
+        }
 }
 
 void Animator::SetFloat(AnimatorParam param, float value) {

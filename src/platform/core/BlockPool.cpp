@@ -1,5 +1,6 @@
 #include "platform/core/BlockPool.h"
 
+#include <algorithm>
 #include <array>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -26,6 +27,17 @@ constexpr std::size_t kClasses = kLargest / kStep;
 
 // Plain pointers, so that the lists need no destruction at thread exit and a block given back late still finds them.
 thread_local constinit std::array<Free*, kClasses> t_free{};
+// How many blocks of each class this thread has made, which sets the size of the next run.
+thread_local constinit std::array<std::size_t, kClasses> t_made{};
+
+// A class that runs dry is refilled with a run of blocks in one allocation, as many as it has made so far, within
+// these bounds; so a count that creeps to a new peak now and then finds a block ready. Under the address sanitizer
+// every block is its own allocation, so that running past a block's end is still caught.
+#ifdef QV_POOL_POISONS
+constexpr std::size_t kRunBytes[2] = {0, 0};
+#else
+constexpr std::size_t kRunBytes[2] = {1024, 16 * 1024};
+#endif
 
 std::size_t ClassOf(std::size_t bytes) {
     return (bytes + kStep - 1) / kStep - 1;
@@ -50,6 +62,21 @@ void Show(void* block, std::size_t bytes) {
 #endif
 }
 
+void Refill(std::size_t size) {
+    const std::size_t bytes = (size + 1) * kStep;
+    const std::size_t count = std::clamp(t_made[size] * bytes, kRunBytes[0], kRunBytes[1]) / bytes;
+    if (count < 2)
+        return;
+    auto* run = static_cast<char*>(::operator new(count * bytes));
+    t_made[size] += count;
+    for (std::size_t i = count; i-- > 0;) {
+        auto* node = reinterpret_cast<Free*>(run + i * bytes);
+        node->next = t_free[size];
+        t_free[size] = node;
+        Hide(node, bytes);
+    }
+}
+
 } // namespace
 
 void* Take(std::size_t bytes) {
@@ -60,7 +87,11 @@ void* Take(std::size_t bytes) {
     const std::size_t size = ClassOf(bytes);
     Free*& head = t_free[size];
     if (!head)
+        Refill(size);
+    if (!head) {
+        ++t_made[size];
         return ::operator new((size + 1) * kStep);
+    }
     Free* block = head;
     head = block->next;
     Show(block, (size + 1) * kStep);

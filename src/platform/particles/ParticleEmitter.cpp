@@ -82,7 +82,22 @@ void ParticleEmitter::Play() {
     m_cycleTime = 0;
     m_owed = 0;
     m_lastPosition.reset();
+    // Room for as many as can live at once, made here rather than step by step as they are born. The list keeps it
+    // when the emitter stops, so that a pooled effect played again allocates nothing.
+    MakeRoom(PeakCount() - ParticleCount());
     ListIfPlaying();
+}
+
+/// How many particles can be alive at once: what the rate gives over a lifetime (or the one cycle, if shorter) and a
+/// long frame, and each burst as often as its cycles overlap within a lifetime.
+int ParticleEmitter::PeakCount() const {
+    const float longest = settings.lifetime.max * settings.lifetimeScale;
+    const float emitting = settings.loop ? longest : std::min(longest, settings.duration);
+    float peak = std::ceil(settings.rate * (emitting + 0.1f)) + 1;
+    const float cycles = settings.loop && settings.duration > 0 ? std::ceil(longest / settings.duration) + 1 : 1;
+    for (const ParticleBurst& burst : settings.bursts)
+        peak += float(burst.maxCount) * cycles;
+    return int(std::min(peak, float(settings.maxParticles)));
 }
 
 void ParticleEmitter::Emit(int count) {

@@ -191,6 +191,7 @@ private:
     void EmitByRate(float seconds, const Birthplace& here, vec3 drift);
     void EmitBursts(float from, float to, const Birthplace& here);
     void MakeRoom(int count);
+    int PeakCount() const;
     Particle* Spawn(const Birthplace& here);
     float Reach() const;
     /// Puts it among the emitters that advance, once it is enabled and has something to do.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/core/Base.h"
+#include "platform/core/BlockPool.h"
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <utility>
 
@@ -66,6 +68,10 @@ struct Routine::promise_type {
     /// A routine in this one's frame that has to end before this one goes on.
     Routine* inner = nullptr;
     std::exception_ptr error;
+
+    // A routine is often started and ended within a few frames: its frame comes from the block lists.
+    static void* operator new(std::size_t bytes) { return BlockPool::Take(bytes); }
+    static void operator delete(void* frame, std::size_t bytes) noexcept { BlockPool::Give(frame, bytes); }
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() const noexcept { return {}; }

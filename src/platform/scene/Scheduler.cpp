@@ -114,11 +114,9 @@ void Scheduler::Sweep(bool ownersRetired) {
 }
 
 std::size_t Scheduler::Add(Component& owner) {
+    if (m_free.empty())
+        MakeSpareTasks();
     m_timings.emplace_back();
-    if (m_free.empty()) {
-        m_tasks.emplace_back(std::make_unique<Task>(Task{TaskId(++m_lastId), &owner}));
-        return m_tasks.size() - 1;
-    }
     // Its routine and call were emptied by the sweep that ended it.
     Task& task = *m_tasks.emplace_back(std::move(m_free.back()));
     m_free.pop_back();
@@ -126,6 +124,18 @@ std::size_t Scheduler::Add(Component& owner) {
     task.owner = &owner;
     task.period = 0;
     return m_tasks.size() - 1;
+}
+
+// A new peak makes half as many tasks again at once, with room for all of them in each list, so that a count that
+// creeps upward does not allocate frame after frame.
+void Scheduler::MakeSpareTasks() {
+    const std::size_t count = std::max<std::size_t>(16, m_tasks.size() / 2);
+    const std::size_t total = m_tasks.size() + count;
+    m_tasks.reserve(total);
+    m_timings.reserve(total);
+    m_free.reserve(total);
+    for (std::size_t i = 0; i < count; ++i)
+        m_free.push_back(std::make_unique<Task>(Task{TaskId(0), nullptr}));
 }
 
 std::optional<std::size_t> Scheduler::Find(TaskId id) const {

@@ -48,6 +48,7 @@ private:
 
     /// Its index.
     std::size_t Add(Component& owner);
+    void MakeSpareTasks();
     /// Its index, or none.
     std::optional<std::size_t> Find(TaskId id) const;
     void Resume(std::size_t index);

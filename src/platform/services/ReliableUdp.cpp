@@ -13,10 +13,10 @@
 #include <array>
 #include <atomic>
 #include <cstring>
-#include <deque>
 #include <future>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -102,13 +102,18 @@ struct Mailbox {
     void CloseHere(const std::shared_ptr<Link>& link);
     std::optional<Event> Take(size_t keep);
     bool IsFull();
+    /// The events not yet taken, oldest first.
+    std::span<Event> Waiting() { return std::span(events).subspan(taken); }
 
     const UdpOptions options;
     const int wakeUp = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     std::atomic<bool> stopped = false;
 
     std::mutex mutex;
-    std::deque<Event> events;
+    // Taken events leave moved-from slots at the front, dropped when the rest is gone or outweighed by them, so that a
+    // steady flow of events reuses the same storage.
+    std::vector<Event> events;
+    size_t taken = 0;
     size_t queuedBytes = 0;
     std::vector<std::shared_ptr<Link>> newLinks;
 };
@@ -182,9 +187,12 @@ void Mailbox::CloseHere(const std::shared_ptr<Link>& link) {
     const std::lock_guard lock(mutex);
     if (link->closed.exchange(true))
         return;
-    for (const Event& event : events)
+    for (const Event& event : Waiting())
         queuedBytes -= event.link == link ? event.Size() : 0;
-    std::erase_if(events, [&](const Event& event) { return event.link == link && event.kind != Event::Kind::Closed; });
+    const std::span<Event> waiting = Waiting();
+    const auto dropped = std::ranges::remove_if(
+        waiting, [&](const Event& event) { return event.link == link && event.kind != Event::Kind::Closed; });
+    events.resize(taken + std::size_t(dropped.begin() - waiting.begin()));
     if (!std::exchange(link->closeQueued, true))
         events.push_back({.kind = Event::Kind::Closed, .link = link});
     Wake();
@@ -193,17 +201,23 @@ void Mailbox::CloseHere(const std::shared_ptr<Link>& link) {
 /// The oldest event, if more than `keep` are waiting.
 std::optional<Event> Mailbox::Take(size_t keep) {
     const std::lock_guard lock(mutex);
-    if (stopped || events.size() <= keep)
+    if (stopped || Waiting().size() <= keep)
         return std::nullopt;
-    Event event = std::move(events.front());
-    events.pop_front();
+    Event event = std::move(events[taken++]);
+    if (taken == events.size()) {
+        events.clear();
+        taken = 0;
+    } else if (taken >= 64 && 2 * taken >= events.size()) {
+        events.erase(events.begin(), events.begin() + std::ptrdiff_t(taken));
+        taken = 0;
+    }
     queuedBytes -= event.Size();
     return event;
 }
 
 bool Mailbox::IsFull() {
     const std::lock_guard lock(mutex);
-    return events.size() >= options.maxQueuedEvents || queuedBytes >= options.maxQueuedBytes;
+    return Waiting().size() >= options.maxQueuedEvents || queuedBytes >= options.maxQueuedBytes;
 }
 
 void Deliver(const UdpHandlers& handlers, const Event& event) {
@@ -521,7 +535,7 @@ uint16_t UdpHost::LocalPort() const {
 
 size_t UdpHost::QueuedEvents() const {
     const std::lock_guard lock(m_state->mailbox->mutex);
-    return m_state->mailbox->events.size();
+    return m_state->mailbox->Waiting().size();
 }
 
 } // namespace platform

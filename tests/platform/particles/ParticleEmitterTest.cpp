@@ -58,6 +58,36 @@ TEST_F(ParticleEmitterTest, PlaysUntilItsLastParticleHasDiedAndCanBePlayedAgain)
     EXPECT_EQ(emitter.ParticleCount(), 0);
 }
 
+// A pooled effect is played again and again: its particles must not move to larger storage as they are born.
+TEST_F(ParticleEmitterTest, ParticlesKeepTheirPlaceFromTheFirstFrameAndWhenPlayedAgain) {
+    const struct {
+        const char* what;
+        ParticleSettings settings;
+    } cases[] = {
+        {"trail", {.loop = true, .rate = 70, .lifetime = {0.5f, 0.8f}}},
+        {"looping bursts", {.duration = 0.3f, .loop = true, .bursts = {{5, 8}}, .lifetime = 1}},
+        {"rate and a burst", {.rate = 30, .bursts = {{10}}, .lifetime = {1, 2}, .lifetimeScale = 0.5f}},
+    };
+    for (const auto& [what, settings] : cases) {
+        ParticleEmitter& emitter = AddEmitter(settings);
+        Step();
+        ASSERT_GT(emitter.ParticleCount(), 0) << what;
+        const Particle* const first = emitter.Particles().data();
+        int most = 0;
+        for (int round = 0; round < 2; ++round) {
+            for (double passed = 0; passed < 2; passed += kFrameTime) {
+                Step();
+                most = std::max(most, emitter.ParticleCount());
+                ASSERT_EQ(emitter.Particles().data(), first) << what << ", round " << round << ", at " << passed;
+            }
+            emitter.Object().SetActive(false);
+            emitter.Object().SetActive(true);
+            Step();
+        }
+        EXPECT_GT(most, 10) << what;
+    }
+}
+
 TEST_F(ParticleEmitterTest, EmittersSwitchedOffAndOnInAnyOrderEachAdvanceOnceAFrameWhileOn) {
     std::vector<ParticleEmitter*> emitters;
     for (int i = 0; i < 4; ++i)

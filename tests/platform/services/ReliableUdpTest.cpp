@@ -105,6 +105,21 @@ TEST_F(ReliableUdp, APollDeliversTwentyUnlessMoreThanAHundredWait) {
     EXPECT_EQ(client->messages.size(), 50U);
 }
 
+TEST_F(ReliableUdp, EventsPostedWhileALongQueueDrainsKeepTheirOrder) {
+    Connect();
+    SendToClient(130);
+    ASSERT_TRUE(ClientQueues(130));
+    for (int poll = 0; poll < 4; ++poll)
+        client->host.Poll();
+    ASSERT_EQ(client->messages.size(), 90U);
+    for (uint8_t i = 130; i < 230; ++i)
+        server.link->Send(Message{i}, UdpDelivery::Reliable);
+    ASSERT_TRUE(client->PollUntil([&] { return client->messages.size() == 230; }));
+    EXPECT_TRUE(std::ranges::is_sorted(client->messages));
+    EXPECT_EQ(client->messages.back(), Message{229});
+    EXPECT_EQ(client->host.QueuedEvents(), 0U);
+}
+
 TEST_F(ReliableUdp, AFullQueueHoldsTheSenderBackAndLosesNothing) {
     Connect({.maxQueuedEvents = 8});
     SendToClient(200);
