@@ -426,12 +426,8 @@ void ParticleEmitter::MakeRoom(int count) {
     if (wanted > m_particles.capacity()) {
         // The first time, room for as many as the settings let live at once: a pooled effect then grows once.
         std::size_t most = 2 * m_particles.capacity();
-        if (most == 0) {
-            float alive = settings.rate * settings.lifetime.max * settings.lifetimeScale;
-            for (const ParticleBurst& burst : settings.bursts)
-                alive += static_cast<float>(burst.maxCount);
-            most = static_cast<std::size_t>(std::clamp(std::ceil(alive), 0.0f, 4096.0f));
-        }
+        if (most == 0)
+            most = std::size_t(std::max(PeakCount(), 0));
         m_particles.reserve(std::max(wanted, std::min(most, std::size_t(std::max(settings.maxParticles, 0)))));
     }
     m_ends.reserve(m_particles.capacity());
