@@ -194,6 +194,27 @@ TEST_F(SceneTest, DestructionCallbacksReachTheirFamilyAndMayDoomMore) {
     EXPECT_EQ(log.Errors(), "");
 }
 
+TEST_F(SceneTest, AnObjectIsDoomedWithAnyAncestorUntilTheFrameEnds) {
+    SceneObject& parent = SceneObject::Create("Parent");
+    SceneObject& child = parent.AddChild("Child");
+    SceneObject& grandchild = child.AddChild("Grandchild");
+    SceneObject& other = SceneObject::Create("Other");
+    SceneObject& otherChild = other.AddChild("OtherChild");
+    EXPECT_FALSE(grandchild.IsDoomed());
+    child.Destroy();
+    parent.Destroy();
+    EXPECT_TRUE(grandchild.IsDoomed());
+    EXPECT_FALSE(otherChild.IsDoomed());
+    Step();
+    EXPECT_FALSE(otherChild.IsDoomed());
+    other.Destroy(0.05f);
+    Step();
+    EXPECT_FALSE(otherChild.IsDoomed());
+    otherChild.AddChild("Late");
+    other.Destroy();
+    EXPECT_TRUE(otherChild.FindChild("Late")->IsDoomed());
+}
+
 TEST_F(SceneTest, RoutinesOutliveDisablingButNotDeactivationAndCallsOutliveBoth) {
     Probe& probe = AddProbe();
     probe.SetEnabled(false);

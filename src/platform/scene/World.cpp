@@ -239,6 +239,8 @@ void World::Delist(Component& component) {
 
 void World::Free(SceneObject& object) {
     // Its parent, if any, is still alive: children go first.
+    if (object.m_doomed)
+        --m_doomedAlive;
     object.Unlist();
     object.Expire();
     for (const auto& component : object.m_components)

@@ -75,6 +75,9 @@ private:
 
     int m_buildDepth = 0;
     std::uint32_t m_parentChanges = 0;
+    std::uint32_t m_hierarchyChanges = 0;
+    /// Objects doomed and not yet freed: while there are none, nothing has a doomed ancestor to look for.
+    std::size_t m_doomedAlive = 0;
     std::vector<Handle<Component>> m_awaitingBuild;
     std::vector<Handle<Component>> m_awaitingStart;
     std::vector<Handle<Component>> m_doomedComponents;
