@@ -230,6 +230,7 @@ void Animator::Advance(float seconds) {
         if (m_layers[index].weight > 0)
             BlendLayer(index, work->joints);
     ApplyPose(work->joints);
+    Guarded([this] { afterPose(); });
     for (const auto& [clip, name] : work->events)
         onEvent.RaiseGuarded(*name);
     work->events.clear();
