@@ -22,6 +22,8 @@ private:
     std::vector<Component*> m_components;
     /// How many of them were there, in order, when it was last tidied.
     std::size_t m_tidiedCount = 0;
+    /// The first place emptied since then: those before it keep their places, and need not be told again.
+    std::size_t m_firstGap = SIZE_MAX;
     int m_highestOrder = 0;
     bool m_hasGaps = false;
     bool m_unsorted = false;
