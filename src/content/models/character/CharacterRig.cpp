@@ -38,6 +38,12 @@ public:
     };
 
     void Solve() const {
+        // The animator has just touched the hands and the chest, but not the arms: have both arms fetched at once.
+        for (const Arm& arm : arms)
+            for (const Handle<SceneObject>* limb : {&arm.upper, &arm.lower})
+                if (const SceneObject* object = limb->Get())
+                    for (std::size_t line = 0; line < 3; ++line)
+                        __builtin_prefetch(reinterpret_cast<const char*>(object) + line * 64, 1);
         for (const Arm& arm : arms)
             Reach(arm);
     }
