@@ -92,6 +92,29 @@ TEST_F(CharacterTest, AHelmetTakesThePlaceOfTheOutfitsHat) {
     EXPECT_EQ(rig.defaultHat->LocalScale(), vec3(1));
 }
 
+TEST_F(CharacterTest, AHelmetIsNoticedHoweverItComesAndGoes) {
+    SceneObject& head = *rig.mounts[kHeadMount];
+    Step();
+    SceneObject& carried = avatar.AddChild("Carried");
+    BuildWeapon(carried, *FindWeaponDesign(34));
+    Step();
+    ASSERT_EQ(rig.defaultHat->LocalScale(), vec3(1)) << "a helmet elsewhere covers nothing";
+
+    const std::function<void()> comings[] = {
+        [&] { carried.SetParent(&head); },
+        [&] { BuildWeapon(head.AddChild("Weapon"), *FindWeaponDesign(34)); },
+        [&] { head.AddChild("Weapon").AddChild("Model").SetName(kHelmetObject); },
+    };
+    for (const auto& come : comings) {
+        come();
+        Step();
+        EXPECT_EQ(rig.defaultHat->LocalScale(), vec3(0));
+        head.DestroyChildren();
+        Step(2);
+        EXPECT_EQ(rig.defaultHat->LocalScale(), vec3(1));
+    }
+}
+
 TEST_F(CharacterTest, AnOpenParachuteIsHeldAndFollowsTheHeading) {
     SceneObject& parachute = avatar.AddChild("Parachute");
     BuildParachute(parachute);

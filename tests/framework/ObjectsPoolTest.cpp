@@ -41,6 +41,30 @@ TEST_F(ObjectsPoolTest, ReusesTheFirstFreeInstanceAndGrowsByOne) {
     EXPECT_EQ(events, "++---++");
 }
 
+TEST_F(ObjectsPoolTest, ATakeAnswersTheEarliestFreeInstanceOfALongList) {
+    std::vector<Handle<ObjectInPool>> made;
+    for (int i = 0; i < 150; ++i)
+        made.push_back(Take());
+    std::vector<std::size_t> returned;
+    for (std::size_t i = 149; i < 150; i -= 7) {
+        made[i]->SetNoUse(0);
+        returned.insert(returned.begin(), i);
+    }
+    // Free, then gone: it is passed over.
+    made[65]->Object().Destroy();
+    Step();
+    std::erase(returned, 65);
+    made[128]->SetUsed(true);
+    std::erase(returned, 128);
+
+    for (const std::size_t expected : returned)
+        EXPECT_EQ(Take(), made[expected].Get()) << expected;
+    const ObjectInPool* grown = Take();
+    EXPECT_EQ(std::ranges::count_if(made, [grown](const auto& old) { return old.Get() == grown; }), 0)
+        << "the list grows once none is free";
+    EXPECT_EQ(pool.ObjectsUsed(), 150);
+}
+
 TEST_F(ObjectsPoolTest, ReturnsAfterADelayOrByItself) {
     ObjectInPool* automatic = pool.Instantiate(MakeTemplate("Smoke", 1.5f), vec3(0), kNoRotation);
     ObjectInPool* delayed = Take();

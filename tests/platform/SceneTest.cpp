@@ -153,6 +153,33 @@ TEST_F(SceneTest, ComponentsAddedAndRemovedOverFramesKeepToTheirOrderAndThenToWh
     EXPECT_EQ(frames(), "egachbf");
 }
 
+TEST_F(SceneTest, ComponentsSwitchedOffAndOnFromFrameToFrameAreCalledExactlyWhileOn) {
+    std::vector<Probe*> probes;
+    std::string expected;
+    for (char label = 'a'; label <= 'h'; ++label) {
+        probes.push_back(&AddProbe(std::string(1, label) + ":"));
+        expected += label;
+    }
+    Step();
+    // One switched back on comes after the others of its order.
+    for (const std::string toggles : {"b", "d", "bc", "e", "bg", "a", "hd", "ce", "fb"}) {
+        for (const char label : toggles) {
+            Probe& probe = *probes[std::size_t(label - 'a')];
+            probe.SetEnabled(!probe.IsEnabled());
+            if (probe.IsEnabled())
+                expected += label;
+            else
+                std::erase(expected, label);
+        }
+        Taken();
+        Step();
+        std::string called;
+        for (std::size_t at = journal.find(":frame"); at != std::string::npos; at = journal.find(":frame", at + 1))
+            called += journal[at - 1];
+        EXPECT_EQ(called, expected) << toggles;
+    }
+}
+
 TEST_F(SceneTest, ObjectsMayGoFromInsideTheirOwnCallbacks) {
     for (const char* callback : {"created", "enabled", "started", "step", "frame", "late", "begun", "inner", "end"}) {
         for (const bool destroy : {true, false}) {
@@ -192,6 +219,27 @@ TEST_F(SceneTest, DestructionCallbacksReachTheirFamilyAndMayDoomMore) {
     EXPECT_FALSE(other);
     EXPECT_EQ(SceneObject::Roots().size(), 1u);
     EXPECT_EQ(log.Errors(), "");
+}
+
+TEST_F(SceneTest, AnObjectIsDoomedWithAnyAncestorUntilTheFrameEnds) {
+    SceneObject& parent = SceneObject::Create("Parent");
+    SceneObject& child = parent.AddChild("Child");
+    SceneObject& grandchild = child.AddChild("Grandchild");
+    SceneObject& other = SceneObject::Create("Other");
+    SceneObject& otherChild = other.AddChild("OtherChild");
+    EXPECT_FALSE(grandchild.IsDoomed());
+    child.Destroy();
+    parent.Destroy();
+    EXPECT_TRUE(grandchild.IsDoomed());
+    EXPECT_FALSE(otherChild.IsDoomed());
+    Step();
+    EXPECT_FALSE(otherChild.IsDoomed());
+    other.Destroy(0.05f);
+    Step();
+    EXPECT_FALSE(otherChild.IsDoomed());
+    otherChild.AddChild("Late");
+    other.Destroy();
+    EXPECT_TRUE(otherChild.FindChild("Late")->IsDoomed());
 }
 
 TEST_F(SceneTest, RoutinesOutliveDisablingButNotDeactivationAndCallsOutliveBoth) {

@@ -15,6 +15,7 @@ public:
     void SetUsed(bool used);
 
     const WPtr<ObjectsPool>& Pool() const { return m_parentPool; }
+    /// The pool that made it, which keeps track of whether it is free.
     void SetPool(WPtr<ObjectsPool> pool) { m_parentPool = pool; }
 
     /// Returns the instance to its pool: after `delay` seconds when that is above 0.01, else at once.
@@ -34,6 +35,8 @@ protected:
     virtual void OnLateUpdate() {}
 
 private:
+    friend class ObjectsPool;
+
     void LateFrame() override;
     void Take();
     void Release();
@@ -41,6 +44,10 @@ private:
     WPtr<ObjectsPool> m_parentPool;
     Handle<SceneObject> m_transformParent;
     std::vector<TaskId> m_delayedReturns;
+    /// Where its pool notes whether it is free: a word of marks and this instance's bit in it, counted from its list's
+    /// start. None before it is in a list and after the pool's cleanup.
+    std::vector<std::uint64_t>* m_vacancies = nullptr;
+    std::size_t m_placeInList = 0;
     float m_fCreationTime = 0;
     bool m_bUsed = false;
     bool m_bParentPosOnly = true;

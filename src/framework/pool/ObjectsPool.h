@@ -32,16 +32,22 @@ public:
     int ObjectsUsed() const { return m_iObjectsUsed; }
     const Lists& Pool() const { return m_arPool; }
 
-    void OnUsed(const ObjectInPool&) { ++m_iObjectsUsed; }
-    void OnNotUsed(const ObjectInPool&) { --m_iObjectsUsed; }
+    void OnUsed(const ObjectInPool& instance);
+    void OnNotUsed(const ObjectInPool& instance);
 
 private:
-    static ObjectInPool* FindFree(const Instances& list);
-    ObjectInPool& IncreasePool(const Template<ObjectInPool>& prefab, Instances& list, vec3 position, quat rotation);
+    /// One bit for each instance of a list, in creation order, set while it may be free: a take looks only at those.
+    using Vacancies = std::vector<std::uint64_t>;
+
+    static ObjectInPool* FindFree(const Instances& list, Vacancies& vacancies);
+    static void Mark(const ObjectInPool& instance, bool vacant);
+    ObjectInPool& IncreasePool(const Template<ObjectInPool>& prefab, Instances& list, Vacancies& vacancies,
+                               vec3 position, quat rotation);
 
     Handle<SceneObject> m_parentForAll;
     std::map<std::string, Template<ObjectInPool>, std::less<>> m_arPrefabs;
     Lists m_arPool;
+    std::map<std::string, Vacancies, std::less<>> m_vacancies;
     int m_iObjectsUsed = 0;
 };
 

@@ -215,7 +215,11 @@ void Animator::Advance(float seconds) {
     if (!std::exchange(m_bound, true))
         BindJoints();
     // The joints lie apart in memory: have them fetched while the pose is worked out. What setting a transform
-    // reads lies in an object's first few cache lines; a fetch that misses it costs little and never fails.
+    // reads lies in an object's first few cache lines; a fetch that misses it costs little and never fails. The
+    // states that the layers play, and the parameters that choose them, are wanted first.
+    __builtin_prefetch(m_parameters.data());
+    for (const Layer& layer : m_layers)
+        __builtin_prefetch(layer.playing.data(), 1);
     for (const Joint& joint : m_joints)
         if (const SceneObject* object = joint.object.Get())
             for (std::size_t line = 0; line < 3; ++line)
@@ -233,6 +237,7 @@ void Animator::Advance(float seconds) {
         if (m_layers[index].weight > 0)
             BlendLayer(index, work->joints);
     ApplyPose(work->joints);
+    Guarded([this] { afterPose(); });
     for (const auto& [clip, name] : work->events)
         onEvent.RaiseGuarded(*name);
     work->events.clear();

@@ -98,6 +98,9 @@ public:
 
     /// The name of each clip event that a layer's current state passes.
     Signal<const std::string&> onEvent;
+    /// Runs in every advance once the joints are posed, before the events: for what works from the fresh pose, such
+    /// as limbs that reach for where the clips have put the hands, while those joints are still in the caches.
+    Callback<> afterPose;
 
     /// The events that fell due in an advance, by name; the clip keeps the name alive while listeners run, and nothing
     /// is copied.

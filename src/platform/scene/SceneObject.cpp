@@ -43,6 +43,7 @@ SceneObject::SceneObject(std::string name) : m_name(std::move(name)) {}
 SceneObject::~SceneObject() = default;
 
 SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
+    ++World::Instance().m_hierarchyChanges;
     auto& store = World::Instance().m_objects;
     SceneObject& object = *store.emplace_back(new SceneObject(std::move(name)));
     object.m_storeIndex = store.size() - 1;
@@ -66,13 +67,22 @@ void SceneObject::Destroy(float delay) {
     if (delay > 0)
         world.m_timedDestructions.push_back({this, Time::Precise() + delay});
     else if (!std::exchange(m_doomed, true)) {
+        ++world.m_doomedAlive;
         world.m_doomedObjects.emplace_back(this);
         TellRearranged();
     }
 }
 
+void SceneObject::SetName(std::string name) {
+    m_name = std::move(name);
+    ++World::Instance().m_hierarchyChanges;
+}
+
 bool SceneObject::IsDoomed() const {
-    return m_doomed || (m_parent && m_parent->IsDoomed());
+    if (m_doomed || !m_parent)
+        return m_doomed;
+    const World* world = World::IfAlive();
+    return (!world || world->m_doomedAlive != 0) && m_parent->IsDoomed();
 }
 
 void SceneObject::DestroyChildren() {
@@ -146,6 +156,7 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     TellRearranged();
     std::erase(Siblings(), this);
     ++World::Instance().m_parentChanges;
+    ++World::Instance().m_hierarchyChanges;
     m_parent = parent;
     Siblings().push_back(this);
     MarkMoved();
@@ -161,6 +172,10 @@ std::uint32_t SceneObject::ParentChanges() {
     return World::Instance().m_parentChanges;
 }
 
+std::uint32_t SceneObject::HierarchyChanges() {
+    return World::Instance().m_hierarchyChanges;
+}
+
 int SceneObject::SiblingIndex() const {
     return int(std::ranges::find(Siblings(), this) - Siblings().begin());
 }
@@ -169,6 +184,7 @@ void SceneObject::SetSiblingIndex(int index) {
     auto& siblings = Siblings();
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, int(siblings.size())), this);
+    ++World::Instance().m_hierarchyChanges;
     TellRearranged();
 }
 

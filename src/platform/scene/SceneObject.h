@@ -47,7 +47,7 @@ public:
     void KeepAcrossScenes() { m_kept = true; }
 
     const std::string& Name() const { return m_name; }
-    void SetName(std::string name) { m_name = std::move(name); }
+    void SetName(std::string name);
     const std::string& Tag() const { return m_tag; }
     void SetTag(std::string tag) { m_tag = std::move(tag); }
     int Layer() const { return m_layer; }
@@ -72,6 +72,9 @@ public:
     void SetParent(SceneObject* parent, Keep keep = Keep::Local);
     /// Grows whenever any object changes parent.
     static std::uint32_t ParentChanges();
+    /// Grows whenever an object is made, changes parent, place among its siblings or name: while it stands, what
+    /// FindChild finds below an object can only have been destroyed.
+    static std::uint32_t HierarchyChanges();
     /// Copy the list before a loop that adds or moves children.
     const std::vector<SceneObject*>& Children() const { return m_children; }
     int SiblingIndex() const;

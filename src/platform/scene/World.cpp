@@ -31,7 +31,9 @@ void TickList::Remove(Component& component) {
     int& slot = component.m_tickSlots[m_tick];
     if (slot < 0)
         return;
-    m_components[std::size_t(std::exchange(slot, Component::kUnlisted))] = nullptr;
+    const auto place = std::size_t(std::exchange(slot, Component::kUnlisted));
+    m_components[place] = nullptr;
+    m_firstGap = std::min(m_firstGap, place);
     m_hasGaps = true;
 }
 
@@ -55,13 +57,20 @@ void TickList::Tidy() {
     const auto tidied = m_components.begin() + std::ptrdiff_t(m_tidiedCount);
     const std::size_t inOrder = m_tidiedCount - std::size_t(std::count(m_components.begin(), tidied, nullptr));
     std::erase(m_components, nullptr);
+    // Only what lies after the first gap or the first insertion has moved. Telling a component its place touches it,
+    // and the lists are long and their components far apart in memory.
+    std::size_t firstMoved = std::min(m_firstGap, m_components.size());
     if (m_unsorted) {
         const auto before = [](int order, const Component* component) { return order < component->CallOrder(); };
-        for (auto added = m_components.begin() + std::ptrdiff_t(inOrder); added != m_components.end(); ++added)
-            std::rotate(std::upper_bound(m_components.begin(), added, (*added)->CallOrder(), before), added, added + 1);
+        for (auto added = m_components.begin() + std::ptrdiff_t(inOrder); added != m_components.end(); ++added) {
+            const auto place = std::upper_bound(m_components.begin(), added, (*added)->CallOrder(), before);
+            firstMoved = std::min(firstMoved, std::size_t(place - m_components.begin()));
+            std::rotate(place, added, added + 1);
+        }
     }
-    for (std::size_t i = 0; i < m_components.size(); ++i)
+    for (std::size_t i = firstMoved; i < m_components.size(); ++i)
         m_components[i]->m_tickSlots[m_tick] = int(i);
+    m_firstGap = SIZE_MAX;
     m_highestOrder = m_components.empty() ? 0 : m_components.back()->CallOrder();
     m_tidiedCount = m_components.size();
     m_hasGaps = m_unsorted = false;
@@ -239,6 +248,8 @@ void World::Delist(Component& component) {
 
 void World::Free(SceneObject& object) {
     // Its parent, if any, is still alive: children go first.
+    if (object.m_doomed)
+        --m_doomedAlive;
     object.Unlist();
     object.Expire();
     for (const auto& component : object.m_components)

@@ -22,6 +22,8 @@ private:
     std::vector<Component*> m_components;
     /// How many of them were there, in order, when it was last tidied.
     std::size_t m_tidiedCount = 0;
+    /// The first place emptied since then: those before it keep their places, and need not be told again.
+    std::size_t m_firstGap = SIZE_MAX;
     int m_highestOrder = 0;
     bool m_hasGaps = false;
     bool m_unsorted = false;
@@ -76,6 +78,9 @@ private:
     int m_buildDepth = 0;
     std::uint32_t m_parentChanges = 0;
     std::uint32_t m_layerChanges = 0;
+    std::uint32_t m_hierarchyChanges = 0;
+    /// Objects doomed and not yet freed: while there are none, nothing has a doomed ancestor to look for.
+    std::size_t m_doomedAlive = 0;
     std::vector<Handle<Component>> m_awaitingBuild;
     std::vector<Handle<Component>> m_awaitingStart;
     std::vector<Handle<Component>> m_doomedComponents;

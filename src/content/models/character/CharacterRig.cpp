@@ -29,7 +29,8 @@ const vec3 kHipJoint{0.135f, 0.74f, 0};
 const vec3 kKnee{0.135f, 0.4f, 0};
 
 /// Bends both arms so that the fists are where the animation has put the hands. A weapon therefore stays in the
-/// fist through every cross-fade.
+/// fist through every cross-fade. It works from the hands and the chest as the animator has just left them, so the
+/// animator runs it as soon as it has posed the joints.
 class ArmSolver : public Component {
 public:
     struct Arm {
@@ -37,15 +38,20 @@ public:
     };
 
     void Solve() const {
+        // The animator has just touched the hands and the chest, but not the arms: have both arms fetched at once.
+        for (const Arm& arm : arms)
+            for (const Handle<SceneObject>* limb : {&arm.upper, &arm.lower})
+                if (const SceneObject* object = limb->Get())
+                    for (std::size_t line = 0; line < 3; ++line)
+                        __builtin_prefetch(reinterpret_cast<const char*>(object) + line * 64, 1);
         for (const Arm& arm : arms)
             Reach(arm);
     }
+    void FollowPoses(Animator& animator) { animator.afterPose = {this, &ArmSolver::Solve}; }
 
     std::array<Arm, 2> arms;
 
 private:
-    void LateFrame() override { Solve(); }
-
     static void Reach(const Arm& arm) {
         const SceneObject& chest = *arm.upper->Parent();
         const vec3 shoulder = arm.upper->LocalPosition();
@@ -76,9 +82,24 @@ public:
     explicit HelmetWatcher(SceneObject& hat) : m_hat(&hat) {}
 
 private:
-    void LateFrame() override { m_hat->SetLocalScale(vec3(Object().FindChild(kHelmetObject) ? 0 : 1)); }
+    // The helmet found is kept: a helmet can come only with a change to the hierarchy, and go only with one or with
+    // its destruction, which empties the handle.
+    void LateFrame() override {
+        const std::uint32_t changes = SceneObject::HierarchyChanges();
+        if (!m_searched || changes != m_searchedAt || (m_wearsHelmet && !m_helmet)) {
+            m_helmet = Object().FindChild(kHelmetObject);
+            m_wearsHelmet = bool(m_helmet);
+            m_searchedAt = changes;
+            m_searched = true;
+        }
+        m_hat->SetLocalScale(vec3(m_wearsHelmet ? 0 : 1));
+    }
 
     Handle<SceneObject> m_hat;
+    Handle<SceneObject> m_helmet;
+    std::uint32_t m_searchedAt = 0;
+    bool m_searched = false;
+    bool m_wearsHelmet = false;
 };
 
 /// In the order of the mesh's joint indexes.
@@ -134,6 +155,7 @@ public:
         m_rig.bodyZone = {&m_joints[Hips]->AddChild("BodyZone", {0, -0.09f, 0}), {0.78f, 1.38f, 0.44f}};
         m_rig.animator = &m_body.Add<Animator>();
         m_rig.animator->SetGraph(CharacterAnimations());
+        m_arms.FollowPoses(*m_rig.animator);
         m_rig.animator->SetBool("Grounded_b", true);
         return m_rig;
     }
@@ -205,7 +227,6 @@ private:
 
 void CharacterRig::Advance(float seconds) const {
     animator->Advance(seconds);
-    body->Get<ArmSolver>()->Solve();
 }
 
 CharacterRig BuildCharacter(SceneObject& root, int vehicleId) {
