@@ -49,13 +49,13 @@ public:
         m_low = bounds.min.y;
         m_high = bounds.max.y;
         constexpr float kFar = std::numeric_limits<float>::max();
-        m_heights.assign(std::size_t(m_counts.x * m_counts.y), {kFar, -kFar});
+        m_heights.assign(std::size_t(m_counts.x) * std::size_t(m_counts.y), {kFar, -kFar});
         for (const Bounds& triangle : triangles) {
             const glm::ivec2 first = CellAt({triangle.min.x, triangle.min.z});
             const glm::ivec2 last = CellAt({triangle.max.x, triangle.max.z});
             for (int z = first.y; z <= last.y; ++z)
                 for (int x = first.x; x <= last.x; ++x) {
-                    vec2& heights = m_heights[std::size_t(z * m_counts.x + x)];
+                    vec2& heights = m_heights[IndexOf({x, z})];
                     heights = {std::min(heights.x, triangle.min.y), std::max(heights.y, triangle.max.y)};
                 }
         }
@@ -109,7 +109,7 @@ public:
         bool inStretch = false;
         while (true) {
             const float to = std::min({nextEdge.x, nextEdge.y, exit});
-            const vec2 heights = m_heights[std::size_t(cell.y * m_counts.x + cell.x)];
+            const vec2 heights = m_heights[IndexOf(cell)];
             const float y0 = origin.y + direction.y * from;
             const float y1 = origin.y + direction.y * to;
             const bool within = std::max(y0, y1) >= heights.x - slack && std::min(y0, y1) <= heights.y + slack;
@@ -134,6 +134,9 @@ public:
 private:
     glm::ivec2 CellAt(vec2 point) const {
         return glm::clamp(glm::ivec2(glm::floor((point - m_origin) / m_cell)), glm::ivec2(0), m_counts - 1);
+    }
+    std::size_t IndexOf(glm::ivec2 cell) const {
+        return (std::size_t(cell.y) * std::size_t(m_counts.x)) + std::size_t(cell.x);
     }
 
     glm::ivec2 m_counts{0};
