@@ -442,13 +442,10 @@ vec3 ParticleEmitter::Birthplace::Euler() const {
     return *euler;
 }
 
-/// Null when there is no room for another.
+/// Null when there is no room for another. Its callers make room first (MakeRoom), so the list never grows here.
 Particle* ParticleEmitter::Spawn(const Birthplace& here) {
     if (m_living >= settings.maxParticles)
         return nullptr;
-    // The gaps of the dead make room before the list grows.
-    if (m_particles.size() == m_particles.capacity() && m_gaps > 0)
-        DropDead();
     const Ray launch = DrawLaunch(settings);
     Particle particle{.position = launch.origin,
                       .velocity = launch.direction * Draw(settings.speed),
@@ -467,9 +464,7 @@ Particle* ParticleEmitter::Spawn(const Birthplace& here) {
     if (particle.spin != 0)
         particle.rotation.z = Random::Shared().Range(0.0f, 360.0f);
     ++m_living;
-    Particle& born = m_particles.emplace_back(particle);
-    m_ends.reserve(m_particles.capacity());
-    return &born;
+    return &m_particles.emplace_back(particle);
 }
 
 mat4 ParticleEmitter::ParticleSpace() const {
