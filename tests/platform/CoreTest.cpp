@@ -201,16 +201,23 @@ TEST(BlockPool, HandsBackAGivenBlockOnlyForItsOwnSize) {
     void* larger = BlockPool::Take(40);
     EXPECT_NE(larger, other);
     EXPECT_EQ(BlockPool::Take(97), other);
+    // Above the fine steps the classes are powers of two.
+    void* big = BlockPool::Take(1500);
+    BlockPool::Give(big, 1500);
+    EXPECT_EQ(BlockPool::Take(2048), big);
+    void* bigger = BlockPool::Take(2049);
+    EXPECT_NE(bigger, big);
+    std::memset(bigger, 1, 4096);
     void* huge = BlockPool::Take(BlockPool::kLargest + 1);
     std::memset(huge, 1, BlockPool::kLargest + 1);
-    const std::pair<void*, std::size_t> taken[] = {
-        {small, 24}, {other, 100}, {larger, 40}, {huge, BlockPool::kLargest + 1}};
+    const std::pair<void*, std::size_t> taken[] = {{small, 24}, {other, 100},   {larger, 40},
+                                                   {big, 2048}, {bigger, 2049}, {huge, BlockPool::kLargest + 1}};
     for (const auto& [block, bytes] : taken)
         BlockPool::Give(block, bytes);
 }
 
 TEST(BlockPool, BlocksTakenFromOneRunNeitherOverlapNorLoseTheirAlignment) {
-    for (const std::size_t bytes : {std::size_t(8), std::size_t(48), std::size_t(500)}) {
+    for (const std::size_t bytes : {std::size_t(8), std::size_t(48), std::size_t(500), std::size_t(3000)}) {
         std::vector<unsigned char*> blocks;
         for (int i = 0; i < 300; ++i) {
             blocks.push_back(static_cast<unsigned char*>(BlockPool::Take(bytes)));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QV_POOL_POISONS 1
@@ -23,7 +24,8 @@ struct Free {
     Free* next;
 };
 
-constexpr std::size_t kClasses = kLargest / kStep;
+constexpr std::size_t kFineClasses = kFine / kStep;
+constexpr std::size_t kClasses = kFineClasses + std::size_t(std::countr_zero(kLargest / kFine));
 
 // Plain pointers, so that the lists need no destruction at thread exit and a block given back late still finds them.
 thread_local constinit std::array<Free*, kClasses> t_free{};
@@ -40,7 +42,13 @@ constexpr std::size_t kRunBytes[2] = {1024, 16 * 1024};
 #endif
 
 std::size_t ClassOf(std::size_t bytes) {
-    return (bytes + kStep - 1) / kStep - 1;
+    if (bytes <= kFine)
+        return (bytes + kStep - 1) / kStep - 1;
+    return kFineClasses - 1 + std::size_t(std::bit_width(bytes - 1) - std::bit_width(kFine - 1));
+}
+
+std::size_t BytesOf(std::size_t size) {
+    return size < kFineClasses ? (size + 1) * kStep : kFine << (size + 1 - kFineClasses);
 }
 
 // A block on a free list is poisoned but for its link, so that a use after it was given back is still caught.
@@ -63,7 +71,7 @@ void Show(void* block, std::size_t bytes) {
 }
 
 void Refill(std::size_t size) {
-    const std::size_t bytes = (size + 1) * kStep;
+    const std::size_t bytes = BytesOf(size);
     const std::size_t count = std::clamp(t_made[size] * bytes, kRunBytes[0], kRunBytes[1]) / bytes;
     if (count < 2)
         return;
@@ -90,11 +98,11 @@ void* Take(std::size_t bytes) {
         Refill(size);
     if (!head) {
         ++t_made[size];
-        return ::operator new((size + 1) * kStep);
+        return ::operator new(BytesOf(size));
     }
     Free* block = head;
     head = block->next;
-    Show(block, (size + 1) * kStep);
+    Show(block, BytesOf(size));
     return block;
 }
 
@@ -111,7 +119,7 @@ void Give(void* block, std::size_t bytes) noexcept {
     auto* node = static_cast<Free*>(block);
     node->next = t_free[size];
     t_free[size] = node;
-    Hide(block, (size + 1) * kStep);
+    Hide(block, BytesOf(size));
 }
 
 } // namespace platform::BlockPool

@@ -9,15 +9,17 @@
 
 namespace platform {
 
-/// Free lists of small blocks by size, so that what is made and ended every frame (an item, a listener, a map node)
-/// reuses the memory of the last one instead of allocating. Each thread keeps its own lists, and a block may be given
-/// back on another thread than the one that took it. An empty list is refilled with a run of blocks at once, longer as
-/// the list has needed more. Blocks stay with the lists until the process ends; a request larger than kLargest bytes,
-/// or aligned more than a max_align_t, goes to the heap.
+/// Free lists of blocks by size, so that what is made and ended every frame (an item, a listener, a map node, a scene
+/// object) reuses the memory of the last one instead of allocating. Sizes go up in steps of kStep bytes to kFine, then
+/// in powers of two to kLargest. Each thread keeps its own lists, and a block may be given back on another thread than
+/// the one that took it. An empty list is refilled with a run of blocks at once, longer as the list has needed more.
+/// Blocks stay with the lists until the process ends; a request larger than kLargest bytes, or aligned more than a
+/// max_align_t, goes to the heap.
 namespace BlockPool {
 
 inline constexpr std::size_t kStep = alignof(std::max_align_t);
-inline constexpr std::size_t kLargest = 1024;
+inline constexpr std::size_t kFine = 1024;
+inline constexpr std::size_t kLargest = 64 * 1024;
 
 void* Take(std::size_t bytes);
 void Give(void* block, std::size_t bytes) noexcept;
