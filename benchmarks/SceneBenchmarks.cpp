@@ -1,5 +1,6 @@
 #include "EngineFrames.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Template.h"
 
 namespace qv {
 namespace {
@@ -32,6 +33,53 @@ void FrameOf10000Components(benchmark::State& state) {
     MeasureEngineFrames(state, engine, 2);
 }
 BENCHMARK(FrameOf10000Components)->Unit(benchmark::kMillisecond);
+
+class Pulse : public Component {
+    void WhenCreated() override { StartRoutine(Beat()); }
+
+    Routine Beat() {
+        for (;; ++m_beats)
+            co_await Wait::NextFrame();
+    }
+
+    int m_beats = 0;
+};
+
+/// Destroys last frame's copy of a template and makes a new one, as a weapon does with its fire effect.
+class Reloader : public Component {
+public:
+    explicit Reloader(Template<> volley) : m_volley(std::move(volley)) {}
+
+private:
+    void EachFrame() override {
+        if (m_copy)
+            m_copy->Destroy();
+        m_copy = m_volley.Instantiate(vec3(1, 2, 3), kNoRotation);
+    }
+
+    Template<> m_volley;
+    Handle<SceneObject> m_copy;
+};
+
+/// One copy of a template with children, components, a routine, long names and a tag, made and destroyed each frame:
+/// after the first copies it must allocate nothing.
+void InstantiateAgain(benchmark::State& state) {
+    Time::SetSource(std::make_unique<ManualClock>());
+    Engine engine;
+    const Template<> volley("Volley of the left barrel", [](SceneObject& root) {
+        root.SetTag("Short lived effects");
+        root.Add<Accumulator>();
+        root.Add<Pulse>();
+        for (const char* name : {"Muzzle flash of the barrel", "Smoke trail behind the shot", "Spark"}) {
+            SceneObject& child = root.AddChild(name, vec3(0, 0, 1));
+            child.Add<Accumulator>();
+            child.AddChild("Glow around the flash").Add<Pulse>();
+        }
+    });
+    SceneObject::Create("Gun").Add<Reloader>(volley);
+    MeasureEngineFrames(state, engine, 4);
+}
+BENCHMARK(InstantiateAgain)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace qv

@@ -26,7 +26,7 @@ double HeapInUseMegabytes() {
     return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
 }
 
-int CountObjects(const std::vector<SceneObject*>& objects) {
+int CountObjects(const SceneObject::List& objects) {
     int count = 0;
     for (const SceneObject* object : objects)
         count += 1 + CountObjects(object->Children());

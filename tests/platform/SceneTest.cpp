@@ -530,6 +530,35 @@ TEST_F(SceneTest, ASceneLoadKeepsOnlyWhatAskedToStay) {
     EXPECT_EQ(Scenes::CurrentName(), "First");
 }
 
+// Names and tags are shared between objects and swept when no object has used them for a while: the turnover of
+// thousands of names made on the fly must leave every living object's name, tag and lookups as they were set.
+TEST_F(SceneTest, NamesAndTagsStayAsSetThroughTheTurnoverOfThousandsOfOthers) {
+    const auto longName = [](std::string_view what, int i) {
+        return std::string(what) + " of the long name " + std::to_string(i);
+    };
+    SceneObject& keeper = SceneObject::Create(longName("Keeper", 0));
+    keeper.SetTag(longName("Keeper tag", 0));
+    SceneObject& child = keeper.AddChild(longName("Child", 0));
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 1500; ++i) {
+            SceneObject& passing = SceneObject::Create(longName("Passing", round * 1500 + i));
+            passing.SetTag(longName("Passing tag", i));
+            passing.Destroy();
+        }
+        child.SetName(longName("Child", round + 1));
+        Step();
+    }
+    EXPECT_EQ(keeper.Name(), longName("Keeper", 0));
+    EXPECT_EQ(keeper.Tag(), longName("Keeper tag", 0));
+    EXPECT_EQ(child.Name(), longName("Child", 3));
+    EXPECT_EQ(SceneObject::Find(longName("Keeper", 0)), &keeper);
+    EXPECT_EQ(SceneObject::FindTagged(longName("Keeper tag", 0)), &keeper);
+    EXPECT_EQ(keeper.FindChild(longName("Child", 3)), &child);
+    EXPECT_EQ(keeper.FindChild(longName("Child", 2)), nullptr);
+    EXPECT_EQ(SceneObject::Find(longName("Passing", 10)), nullptr);
+    EXPECT_EQ(SceneObject::Create(longName("Passing", 10)).Name(), longName("Passing", 10));
+}
+
 TEST_F(SceneTest, AnotherThreadThatTouchesTheSceneStopsTheProcess) {
 #ifdef NDEBUG
     GTEST_SKIP() << "Only builds with assertions check threads";

@@ -23,6 +23,16 @@ class Component : public Tracked {
 public:
     virtual ~Component() = default;
 
+    // Every kind of component comes from the block lists: the virtual destructor hands the delete its true size.
+    static void* operator new(std::size_t bytes) { return BlockPool::Take(bytes); }
+    static void operator delete(void* component, std::size_t bytes) noexcept { BlockPool::Give(component, bytes); }
+    static void* operator new(std::size_t bytes, std::align_val_t alignment) {
+        return ::operator new(bytes, alignment);
+    }
+    static void operator delete(void* component, std::size_t bytes, std::align_val_t alignment) noexcept {
+        ::operator delete(component, bytes, alignment);
+    }
+
     SceneObject& Object() const {
         MainThread::Expect("Reached a component's object");
         return *m_object;

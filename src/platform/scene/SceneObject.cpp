@@ -6,6 +6,7 @@
 #include "platform/scene/World.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace platform {
 
@@ -15,12 +16,41 @@ RunLocal<Reusable<std::vector<Component*>>> s_affected;
 void (*s_rearranged)(SceneObject&) = nullptr;
 
 template <class Predicate>
-SceneObject* FindActive(const std::vector<SceneObject*>& objects, const Predicate& matches) {
+SceneObject* FindActive(const SceneObject::List& objects, const Predicate& matches) {
     for (SceneObject* object : objects)
         if (object->IsActive())
             if (SceneObject* found = matches(*object) ? object : FindActive(object->Children(), matches))
                 return found;
     return nullptr;
+}
+
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    std::size_t operator()(const SceneObject::SharedName& name) const { return (*this)(std::string_view(name.text)); }
+};
+
+struct NameEqual {
+    using is_transparent = void;
+    static std::string_view View(std::string_view text) { return text; }
+    static std::string_view View(const SceneObject::SharedName& name) { return name.text; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        return View(a) == View(b);
+    }
+};
+
+/// Names no object uses any more stay for the next object of that name, until the table has doubled since it was
+/// last swept: then they go, so that names made on the fly do not pile up.
+struct NameTable {
+    std::unordered_set<SceneObject::SharedName, NameHash, NameEqual> names;
+    std::size_t sweepAt = 1024;
+};
+
+// Never destroyed, like the objects' handles: an object may outlive every other static.
+NameTable& Names() {
+    static auto* const s_table = new NameTable;
+    return *s_table;
 }
 
 /// Division in which a flattened axis gives 0 instead of infinity.
@@ -38,14 +68,35 @@ BuildScope::~BuildScope() {
     World::Instance().EndBuild();
 }
 
-SceneObject::SceneObject(std::string name) : m_name(std::move(name)) {}
+const SceneObject::SharedName* SceneObject::Share(std::string_view text) {
+    NameTable& table = Names();
+    auto found = table.names.find(text);
+    if (found == table.names.end()) {
+        if (table.names.size() >= table.sweepAt) {
+            std::erase_if(table.names, [](const SharedName& name) { return name.users == 0; });
+            table.sweepAt = std::max<std::size_t>(1024, 2 * table.names.size());
+        }
+        found = table.names.insert(SharedName{std::string(text)}).first;
+    }
+    ++found->users;
+    return &*found;
+}
 
-SceneObject::~SceneObject() = default;
+void SceneObject::Unshare(const SharedName* name) {
+    --name->users;
+}
 
-SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
+SceneObject::SceneObject(std::string_view name) : m_name(Share(name)), m_tag(Share({})) {}
+
+SceneObject::~SceneObject() {
+    Unshare(m_name);
+    Unshare(m_tag);
+}
+
+SceneObject& SceneObject::Create(std::string_view name, SceneObject* parent) {
     ++World::Instance().m_hierarchyChanges;
     auto& store = World::Instance().m_objects;
-    SceneObject& object = *store.emplace_back(new SceneObject(std::move(name)));
+    SceneObject& object = *store.emplace_back(new SceneObject(name));
     object.m_storeIndex = store.size() - 1;
     if (parent) {
         object.m_parent = parent;
@@ -56,8 +107,8 @@ SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
     return object;
 }
 
-SceneObject& SceneObject::AddChild(std::string name, vec3 localPosition) {
-    SceneObject& child = Create(std::move(name), this);
+SceneObject& SceneObject::AddChild(std::string_view name, vec3 localPosition) {
+    SceneObject& child = Create(name, this);
     child.m_localPosition = localPosition;
     return child;
 }
@@ -73,9 +124,13 @@ void SceneObject::Destroy(float delay) {
     }
 }
 
-void SceneObject::SetName(std::string name) {
-    m_name = std::move(name);
+void SceneObject::SetName(std::string_view name) {
+    Unshare(std::exchange(m_name, Share(name)));
     ++World::Instance().m_hierarchyChanges;
+}
+
+void SceneObject::SetTag(std::string_view tag) {
+    Unshare(std::exchange(m_tag, Share(tag)));
 }
 
 bool SceneObject::IsDoomed() const {
@@ -136,7 +191,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     World::Instance().Refresh(*m_components.emplace_back(std::move(component)));
 }
 
-std::vector<SceneObject*>& SceneObject::Siblings() const {
+SceneObject::List& SceneObject::Siblings() const {
     return m_parent ? m_parent->m_children : World::Instance().m_roots;
 }
 
@@ -148,7 +203,7 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     if (parent == m_parent)
         return;
     if (parent && parent->IsInside(*this))
-        throw Failure("\"" + m_name + "\" cannot become a child of its own descendant");
+        throw Failure("\"" + Name() + "\" cannot become a child of its own descendant");
 
     const vec3 position = Position();
     const quat rotation = Rotation();
@@ -194,21 +249,21 @@ bool SceneObject::IsInside(const SceneObject& ancestor) const {
 
 SceneObject* SceneObject::FindChild(std::string_view name) const {
     for (SceneObject* child : m_children)
-        if (SceneObject* found = child->m_name == name ? child : child->FindChild(name))
+        if (SceneObject* found = child->Name() == name ? child : child->FindChild(name))
             return found;
     return nullptr;
 }
 
-const std::vector<SceneObject*>& SceneObject::Roots() {
+const SceneObject::List& SceneObject::Roots() {
     return World::Instance().m_roots;
 }
 
 SceneObject* SceneObject::Find(std::string_view name) {
-    return FindActive(Roots(), [name](const SceneObject& object) { return object.m_name == name; });
+    return FindActive(Roots(), [name](const SceneObject& object) { return object.Name() == name; });
 }
 
 SceneObject* SceneObject::FindTagged(std::string_view tag) {
-    return FindActive(Roots(), [tag](const SceneObject& object) { return object.m_tag == tag; });
+    return FindActive(Roots(), [tag](const SceneObject& object) { return object.Tag() == tag; });
 }
 
 void SceneObject::SetLocalPosition(vec3 position) {

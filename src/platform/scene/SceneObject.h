@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/BlockPool.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/core/Signal.h"
@@ -34,9 +35,23 @@ public:
 /// Handle. Pointers and references to objects and components are good until the end of the frame. Main thread only.
 class SceneObject final : public Tracked {
 public:
+    /// Children and roots. Objects come and go all the time: their lists, like the objects themselves, reuse the
+    /// storage of those that went before.
+    using List = std::vector<SceneObject*, PoolAllocator<SceneObject*>>;
+    using ComponentList = std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
+
+    static void* operator new(std::size_t bytes) { return BlockPool::Take(bytes); }
+    static void operator delete(void* object, std::size_t bytes) noexcept { BlockPool::Give(object, bytes); }
+
+    /// One text that every object of that name or tag shares, so that a name seen before costs no allocation.
+    struct SharedName {
+        std::string text;
+        mutable std::uint32_t users = 0;
+    };
+
     /// A child starts on its parent's layer.
-    static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
-    SceneObject& AddChild(std::string name, vec3 localPosition = {});
+    static SceneObject& Create(std::string_view name, SceneObject* parent = nullptr);
+    SceneObject& AddChild(std::string_view name, vec3 localPosition = {});
     ~SceneObject();
 
     /// Destroys the object and its children at the end of the frame in which `delay` seconds have passed.
@@ -46,10 +61,10 @@ public:
     /// Lets a root object, with its children, survive scene loads.
     void KeepAcrossScenes() { m_kept = true; }
 
-    const std::string& Name() const { return m_name; }
-    void SetName(std::string name);
-    const std::string& Tag() const { return m_tag; }
-    void SetTag(std::string tag) { m_tag = std::move(tag); }
+    const std::string& Name() const { return m_name->text; }
+    void SetName(std::string_view name);
+    const std::string& Tag() const { return m_tag->text; }
+    void SetTag(std::string_view tag);
     int Layer() const { return m_layer; }
     void SetLayer(int layer);
     /// Grows whenever any object is put on another layer.
@@ -76,7 +91,7 @@ public:
     /// FindChild finds below an object can only have been destroyed.
     static std::uint32_t HierarchyChanges();
     /// Copy the list before a loop that adds or moves children.
-    const std::vector<SceneObject*>& Children() const { return m_children; }
+    const List& Children() const { return m_children; }
     int SiblingIndex() const;
     /// An index beyond the end makes it the last.
     void SetSiblingIndex(int index);
@@ -86,7 +101,7 @@ public:
     SceneObject* FindChild(std::string_view name) const;
     void DestroyChildren();
 
-    static const std::vector<SceneObject*>& Roots();
+    static const List& Roots();
     /// The first active object of that name or tag. They search the whole scene.
     static SceneObject* Find(std::string_view name);
     static SceneObject* FindTagged(std::string_view tag);
@@ -145,7 +160,7 @@ public:
         Attach(std::move(component));
         return added;
     }
-    const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+    const ComponentList& Components() const { return m_components; }
 
     /// The first component that is a T (a class or an interface), or null.
     template <class T>
@@ -206,7 +221,10 @@ public:
 private:
     friend class World;
 
-    explicit SceneObject(std::string name);
+    static const SharedName* Share(std::string_view text);
+    static void Unshare(const SharedName* name);
+
+    explicit SceneObject(std::string_view name);
 
     template <class T>
     void Collect(std::vector<T*>& found, Search search) const {
@@ -218,7 +236,7 @@ private:
                 child->Collect(found, search);
     }
     void Attach(std::unique_ptr<Component> component);
-    std::vector<SceneObject*>& Siblings() const;
+    List& Siblings() const;
     void RefreshActivity();
     void SpreadActivity(std::vector<Component*>& affected);
     void MarkMoved();
@@ -244,10 +262,10 @@ private:
     mutable vec3 m_worldScale{1};
     mutable quat m_worldRotation = kNoRotation;
     mutable mat4 m_world{1};
-    std::vector<SceneObject*> m_children;
-    std::string m_name;
-    std::string m_tag;
-    std::vector<std::unique_ptr<Component>> m_components;
+    List m_children;
+    const SharedName* m_name;
+    const SharedName* m_tag;
+    ComponentList m_components;
     std::size_t m_storeIndex = 0;
     int m_layer = 0;
     bool m_active = true;

@@ -92,7 +92,7 @@ void Scheduler::Sweep(bool ownersRetired) {
     if (first == m_tasks.size())
         return;
     // Set aside first: destroying a routine runs its locals' destructors, which may come back here.
-    Reusable<std::vector<std::unique_ptr<Task>>>::Loan ended = m_ended.Borrow();
+    Reusable<List<Pooled<Task>>>::Loan ended = m_ended.Borrow();
     std::size_t kept = first;
     for (std::size_t i = first; i < m_tasks.size(); ++i) {
         if (ends(i)) {
@@ -105,7 +105,7 @@ void Scheduler::Sweep(bool ownersRetired) {
     }
     m_tasks.resize(kept);
     m_timings.resize(kept);
-    for (std::unique_ptr<Task>& task : *ended) {
+    for (Pooled<Task>& task : *ended) {
         task->routine.reset();
         task->call = nullptr;
         m_free.push_back(std::move(task));
@@ -135,7 +135,7 @@ void Scheduler::MakeSpareTasks() {
     m_timings.reserve(total);
     m_free.reserve(total);
     for (std::size_t i = 0; i < count; ++i)
-        m_free.push_back(std::make_unique<Task>(Task{TaskId(0), nullptr}));
+        m_free.push_back(MakePooled<Task>(Task{TaskId(0), nullptr}));
 }
 
 std::optional<std::size_t> Scheduler::Find(TaskId id) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/BlockPool.h"
 #include "platform/core/Reusable.h"
 #include "platform/core/SmallFunction.h"
 #include "platform/scene/Component.h"
@@ -54,13 +55,18 @@ private:
     void Resume(std::size_t index);
     void Call(std::size_t index);
 
-    std::vector<std::unique_ptr<Task>> m_tasks;
+    // The tasks and the lists come from the block lists, so that a new peak of live tasks takes storage that other
+    // lists have given back.
+    template <class T>
+    using List = std::vector<T, PoolAllocator<T>>;
+
+    List<Pooled<Task>> m_tasks;
     /// The timing of each task, in the same order.
-    std::vector<Timing> m_timings;
+    List<Timing> m_timings;
     /// Kept for the next sweep; a sweep that a sweep sets off borrows another.
-    Reusable<std::vector<std::unique_ptr<Task>>> m_ended;
+    Reusable<List<Pooled<Task>>> m_ended;
     /// Ended tasks, emptied, for Add to reuse.
-    std::vector<std::unique_ptr<Task>> m_free;
+    List<Pooled<Task>> m_free;
     std::uint64_t m_lastId = 0;
 };
 

@@ -14,6 +14,7 @@ RunLocal<World> s_world;
 RunLocal<Reusable<std::vector<Component*>>> s_components;
 RunLocal<Reusable<std::vector<Handle<Component>>>> s_doomedComponents;
 RunLocal<Reusable<std::vector<Handle<SceneObject>>>> s_doomedObjects;
+RunLocal<Reusable<std::vector<Handle<Component>>>> s_built;
 
 } // namespace
 
@@ -222,14 +223,19 @@ void World::Refresh(Component& component) {
 void World::EndBuild() {
     if (--m_buildDepth > 0)
         return;
-    const std::vector<Handle<Component>> built = std::exchange(m_awaitingBuild, {});
+    // Swapped with a borrowed list, so that both keep their storage; a creation callback that builds again borrows
+    // another.
+    Reusable<std::vector<Handle<Component>>>::Loan built = s_built->Borrow();
+    built->clear();
+    std::swap(*built, m_awaitingBuild);
     // As the builder left them, before any creation callback has had a chance to fill something in.
-    for (const Handle<Component>& component : built)
+    for (const Handle<Component>& component : *built)
         if (component && !component->Object().IsDoomed())
             component->CheckBindingsOnce();
-    for (const Handle<Component>& component : built)
+    for (const Handle<Component>& component : *built)
         if (component)
             component->Refresh();
+    built->clear();
 }
 
 void World::Enlist(Component& component) {

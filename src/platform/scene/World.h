@@ -69,7 +69,7 @@ private:
     void ForEachCreated(Action action);
 
     std::vector<std::unique_ptr<SceneObject>> m_objects;
-    std::vector<SceneObject*> m_roots;
+    SceneObject::List m_roots;
     Handle<SceneObject> m_prototypeShelf;
     std::array<TickList, Component::kTickCount> m_ticks{TickList(Component::kStep), TickList(Component::kFrame),
                                                         TickList(Component::kLate)};
