@@ -147,8 +147,9 @@ public:
 
     Bounds WorldBounds() const override;
 
-    /// In the object's space, unless `inWorldSpace`.
-    std::vector<vec3> points{vec3(0), vec3(0)};
+    /// In the object's space, unless `inWorldSpace`. From the shared block lists, as a beam is made with each burst of
+    /// fire.
+    std::vector<vec3, PoolAllocator<vec3>> points{vec3(0), vec3(0)};
     bool inWorldSpace = false;
     float startWidth = 0.1f;
     float endWidth = 0.1f;
