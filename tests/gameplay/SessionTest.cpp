@@ -32,6 +32,7 @@ namespace {
 
 namespace Op = MMO::Common::Operations;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 
 class SessionTest : public BattleTest {
@@ -271,7 +272,7 @@ TEST_F(FactoryTest, AVehicleWithoutATemplateOfItsOwnIsTheFirstInItsSkin) {
     });
     SceneObject& stand = SceneObject::Create("Stand");
     EXPECT_THAT(factory.InstanceTankView(2, stand)->m_bodyRenderer->Materials(), ElementsAre(skins[2]));
-    EXPECT_EQ(factory.InstanceTankView(7, stand)->m_bodyRenderer->Materials(), skins);
+    EXPECT_THAT(factory.InstanceTankView(7, stand)->m_bodyRenderer->Materials(), ElementsAreArray(skins));
 }
 
 using ProfileTest = EngineTest;

@@ -4,7 +4,10 @@
 #include "content/models/ModelMesh.h"
 #include "framework/pool/ObjectInPool.h"
 #include "platform/core/EnumName.h"
+#include "platform/core/RunLocal.h"
 #include "rendering/effects/ParticleEffects.h"
+
+#include <array>
 
 namespace qv::content {
 
@@ -90,12 +93,18 @@ void BuildEffect(SceneObject& root, Effect effect) {
 
 } // namespace
 
+/// Made once for each effect: every bullet and prop that names one holds the same template, so that a pooled bullet
+/// made in a battle does not make its explosions' templates anew.
 Template<> EffectTemplate(Effect effect) {
-    return {std::string(EnumName(effect)), [effect](SceneObject& root) {
-                root.Add<ObjectInPool>().m_fAvtoDeleteTime = kLongestEffect;
-                root.Add<StandsUpright>();
-                BuildEffect(root, effect);
-            }};
+    static RunLocal<std::array<Template<>, std::size_t(Effect::Count)>> s_templates;
+    Template<>& made = s_templates->at(std::size_t(effect));
+    if (!made)
+        made = {std::string(EnumName(effect)), [effect](SceneObject& root) {
+                    root.Add<ObjectInPool>().m_fAvtoDeleteTime = kLongestEffect;
+                    root.Add<StandsUpright>();
+                    BuildEffect(root, effect);
+                }};
+    return made;
 }
 
 // clang-format off

@@ -4,6 +4,7 @@
 #include "content/battle/Parts.h"
 #include "content/models/weapons/WeaponKinds.h"
 #include "gameplay/weapons/WeaponViewEffect.h"
+#include "platform/core/RunLocal.h"
 #include "rendering/effects/ParticleEffects.h"
 
 namespace qv::content {
@@ -72,8 +73,16 @@ void BuildAvatarHit(SceneObject& root, float size, Color color) {
     AddOpeningSound(root, SoundId::BodyHit, 60, 0.8f);
 }
 
+/// One for all beams: a beam that fades makes its own copy first.
+MaterialPtr BeamMaterial() {
+    static RunLocal<MaterialPtr> material;
+    if (!*material)
+        *material = Material::Transparent();
+    return *material;
+}
+
 void AddBeam(WeaponViewEffect& effect, Color color) {
-    auto& line = effect.Object().AddChild("Beam").Add<LineRenderer>(Material::Transparent());
+    auto& line = effect.Object().AddChild("Beam").Add<LineRenderer>(BeamMaterial());
     line.startWidth = 0.008f;
     line.endWidth = 0.02f;
     line.startColor = color.WithAlpha(0.7f);

@@ -45,7 +45,8 @@ Utils::SoundLooper& AddSoundTakes(SceneObject& parent, SoundId sound, float rang
     AddOpeningSound(object, sound, range, volume).playOnEnable = false;
     auto& takes = object.Add<Utils::SoundLooper>();
     takes.m_loop = false;
-    takes.m_randomClips = GetSoundTakes(sound);
+    const std::vector<SoundClipPtr>& clips = GetSoundTakes(sound);
+    takes.m_randomClips.assign(clips.begin(), clips.end());
     return takes;
 }
 

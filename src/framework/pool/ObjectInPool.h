@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/pool/WPtr.h"
+#include "platform/core/BlockPool.h"
 #include "platform/scene/Component.h"
 
 namespace qv {
@@ -43,7 +44,8 @@ private:
 
     WPtr<ObjectsPool> m_parentPool;
     Handle<SceneObject> m_transformParent;
-    std::vector<TaskId> m_delayedReturns;
+    /// From the shared block lists, so that a new instance's first delayed return reuses an ended one's memory.
+    std::vector<TaskId, PoolAllocator<TaskId>> m_delayedReturns;
     /// Where its pool notes whether it is free: a word of marks and this instance's bit in it, counted from its list's
     /// start. None before it is in a list and after the pool's cleanup.
     std::vector<std::uint64_t>* m_vacancies = nullptr;

@@ -9,6 +9,8 @@
 #include "gameplay/battle/Factory.h"
 #include "gameplay/battle/Game.h"
 #include "netclient/game/GameOperations.h"
+#include "platform/core/Reusable.h"
+#include "platform/core/RunLocal.h"
 #include "platform/core/Time.h"
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/physics/Collider.h"
@@ -27,6 +29,9 @@ constexpr float kSteerDistance = 15;
 constexpr float kHitEffectTime = 5;
 constexpr float kExplosionEffectTime = 7;
 constexpr int kMostBodyParticles = 10;
+
+/// Shared by all bullets, so that one that explodes for the first time allocates nothing to stop its emitters.
+RunLocal<Reusable<std::vector<ParticleEmitter*>>> s_emitters;
 
 void SetWorldDrift(const Handle<ParticleEmitter>& emitter, vec3 velocity) {
     if (!emitter)
@@ -215,8 +220,10 @@ void Bullet::Explosion(vec3 point) {
     Cancel(m_hitTest);
     if (m_model)
         m_model->SetActive(false);
-    Object().GetAllInChildren(m_emitters);
-    for (ParticleEmitter* emitter : m_emitters)
+    Reusable<std::vector<ParticleEmitter*>>::Loan emitters = s_emitters->Borrow();
+    emitters->clear();
+    Object().GetAllInChildren(*emitters);
+    for (ParticleEmitter* emitter : *emitters)
         emitter->Stop();
     if (m_viewEffect)
         for (int i = 0; i < std::min(m_viewEffect->ParticleCount(), kMostBodyParticles); ++i)

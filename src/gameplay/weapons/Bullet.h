@@ -77,8 +77,6 @@ private:
     vec3 m_oldCheckPos;
     /// Zero until the first flight step fixes it.
     vec3 m_startTargetPos;
-    /// Kept from one explosion to the next, so that stopping the emitters allocates nothing.
-    std::vector<ParticleEmitter*> m_emitters;
 };
 
 } // namespace qv::LevelObjects

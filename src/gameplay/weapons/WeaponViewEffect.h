@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/BlockPool.h"
 #include "platform/scene/Template.h"
 #include "rendering/effects/SoundEffects.h"
 
@@ -31,13 +32,17 @@ public:
     void CreareGroundEffect(const RayHit& hit) const;
     void CreareHitEffect(int chankId, const RayHit& hit) const;
 
+    /// An effect is made whenever fire begins, so its lists come from the shared block lists.
+    template <class T>
+    using Parts = std::vector<Handle<T>, PoolAllocator<Handle<T>>>;
+
     // Each weapon has the parts of these that it shows; any may be left empty.
-    std::vector<Handle<ParticleEmitter>> m_particles;
+    Parts<ParticleEmitter> m_particles;
     Handle<Utils::SoundLooper> m_sound;
     /// Tracers.
-    std::vector<Handle<ParticleEmitter>> m_bullets;
+    Parts<ParticleEmitter> m_bullets;
     /// Beams, each of two points; their children sit at the far end.
-    std::vector<Handle<LineRenderer>> m_lines;
+    Parts<LineRenderer> m_lines;
     /// Whether the effect stays on the muzzle.
     bool m_localSpace = true;
     bool m_linesStartAnim = true;

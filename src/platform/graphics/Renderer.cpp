@@ -8,8 +8,18 @@
 
 namespace platform {
 
-void Renderer::SetMaterials(std::vector<MaterialPtr> materials) {
-    m_materials = std::move(materials);
+void Renderer::SetMaterial(MaterialPtr material) {
+    m_materials.clear();
+    m_materials.push_back(std::move(material));
+    WhenListSet();
+}
+
+void Renderer::SetMaterials(const std::vector<MaterialPtr>& materials) {
+    m_materials.assign(materials.begin(), materials.end());
+    WhenListSet();
+}
+
+void Renderer::WhenListSet() {
     m_drawn = m_materials.empty() ? nullptr : m_materials.front().get();
     m_ownsMaterial = false;
     Stage::Current().drawables.Forget();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/BlockPool.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/View.h"
@@ -17,12 +18,15 @@ inline constexpr std::string_view kShadowReceiverTag = "ShadowReceiver";
 /// WhenDisabled must call this class's.
 class Renderer : public Component {
 public:
+    /// From the shared block lists: a renderer made after another has ended reuses its list's memory.
+    using MaterialList = std::vector<MaterialPtr, PoolAllocator<MaterialPtr>>;
+
     /// The first of the list: the one drawn. The others are alternatives, such as a model's skins.
     MaterialPtr GetMaterial() const { return m_materials.empty() ? nullptr : m_materials.front(); }
-    const std::vector<MaterialPtr>& Materials() const { return m_materials; }
+    const MaterialList& Materials() const { return m_materials; }
     /// Makes it the only one.
-    void SetMaterial(MaterialPtr material) { SetMaterials({std::move(material)}); }
-    void SetMaterials(std::vector<MaterialPtr> materials);
+    void SetMaterial(MaterialPtr material);
+    void SetMaterials(const std::vector<MaterialPtr>& materials);
     /// The drawn material, replaced on the first call by a copy that only this renderer uses. Throws without one.
     Material& OwnMaterial();
 
@@ -55,7 +59,9 @@ private:
     /// A mesh renderer always has something; only a batched one is asked, so meshes pay no virtual call.
     bool HasNothingToDraw() const { return m_batched && !HasContent(); }
 
-    std::vector<MaterialPtr> m_materials;
+    void WhenListSet();
+
+    MaterialList m_materials;
     /// The first of m_materials, or null: read on every pass, so kept beside the renderer's other fields.
     const Material* m_drawn = nullptr;
     bool m_ownsMaterial = false;
@@ -141,8 +147,9 @@ public:
 
     Bounds WorldBounds() const override;
 
-    /// In the object's space, unless `inWorldSpace`.
-    std::vector<vec3> points{vec3(0), vec3(0)};
+    /// In the object's space, unless `inWorldSpace`. From the shared block lists, as a beam is made with each burst of
+    /// fire.
+    std::vector<vec3, PoolAllocator<vec3>> points{vec3(0), vec3(0)};
     bool inWorldSpace = false;
     float startWidth = 0.1f;
     float endWidth = 0.1f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/BlockPool.h"
 #include "platform/core/Color.h"
 #include "platform/core/Math.h"
 #include "platform/graphics/Renderer.h"
@@ -48,7 +49,7 @@ struct ParticleSettings {
     bool playOnEnable = true;
     /// Particles a second, spread along the way the emitter has moved.
     float rate = 0;
-    std::vector<ParticleBurst> bursts{};
+    std::vector<ParticleBurst, PoolAllocator<ParticleBurst>> bursts{};
     int maxParticles = 256;
 
     EmissionShape shape = EmissionShape::Cone;
@@ -217,8 +218,9 @@ private:
     /// drawn. A frame only counts the dead; their gaps close once they are half of the list, or to make room.
     /// Settled, `m_particles` holds them as they are now, living only, and their `remaining` counts: so it is for
     /// whoever reads or changes them until the next advance.
-    mutable std::vector<Particle> m_particles;
-    mutable std::vector<float> m_ends;
+    /// Drawn from the shared block lists, so that an emitter made after another has ended reuses its memory.
+    mutable std::vector<Particle, PoolAllocator<Particle>> m_particles;
+    mutable std::vector<float, PoolAllocator<float>> m_ends;
     mutable Lag m_since;
     /// The turn a spin gives, in the time since then.
     mutable vec3 m_turn{0};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/SoundSource.h"
+#include "platform/core/BlockPool.h"
 
 namespace qv::Utils {
 
@@ -22,7 +23,8 @@ public:
     /// Whether to play a clip every `m_loopTime` seconds while enabled.
     bool m_loop = true;
     float m_loopTime = 0;
-    std::vector<SoundClipPtr> m_randomClips;
+    /// From the shared block lists, as a looper is made with every fire effect.
+    std::vector<SoundClipPtr, PoolAllocator<SoundClipPtr>> m_randomClips;
     bool m_forceStop = false;
 
 private:

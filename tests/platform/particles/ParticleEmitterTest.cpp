@@ -159,6 +159,53 @@ TEST_F(ParticleEmitterTest, TheMaterialFollowsTheSettingsThatChooseIt) {
     EXPECT_EQ(emitter.GetMaterial(), covering) << "the settings choose it, not whoever set it last";
 }
 
+TEST_F(ParticleEmitterTest, EmittersShareAMaterialThatOnlyAChangeOfOneMakesItsOwn) {
+    ParticleEmitter& first = AddEmitter({.loop = true});
+    ParticleEmitter& second = AddEmitter({.loop = true});
+    Step();
+    const MaterialPtr shared = first.GetMaterial();
+    ASSERT_EQ(second.GetMaterial(), shared);
+    const float alpha = shared->GetFloat("_Alpha");
+
+    first.OwnMaterial().SetFloat("_Alpha", alpha + 0.25f);
+    EXPECT_NE(first.GetMaterial(), shared);
+    EXPECT_EQ(shared->GetFloat("_Alpha"), alpha) << "the others' material is left as it was";
+    // Given the shared one again, it must copy it again before a change.
+    first.SetMaterial(shared);
+    first.OwnMaterial().SetFloat("_Alpha", alpha + 0.5f);
+    EXPECT_EQ(shared->GetFloat("_Alpha"), alpha);
+
+    first.Object().Destroy();
+    Step();
+    const ParticleEmitter& later = AddEmitter({.loop = true});
+    Step();
+    EXPECT_EQ(later.GetMaterial(), shared);
+    EXPECT_EQ(second.GetMaterial(), shared);
+}
+
+TEST_F(ParticleEmitterTest, AnEmitterMadeAfterAnotherHasEndedStartsWithNoParticles) {
+    const ParticleSettings settings{.bursts = {{20}}, .radius = 0.5f, .lifetime = 100};
+    ParticleEmitter& ended = AddEmitter(settings, {50, 0, 0});
+    Step();
+    ASSERT_EQ(ended.ParticleCount(), 20);
+    ended.Object().Destroy();
+    Step();
+
+    ParticleSettings waiting = settings;
+    waiting.playOnEnable = false;
+    ParticleEmitter& emitter = AddEmitter(waiting, {-50, 0, 0});
+    Step();
+    EXPECT_EQ(emitter.ParticleCount(), 0);
+    EXPECT_TRUE(emitter.Particles().empty());
+    EXPECT_EQ(emitter.WorldBounds().max, vec3(-50, 0, 0));
+
+    emitter.Play();
+    Step();
+    ASSERT_EQ(emitter.ParticleCount(), 20);
+    for (const Particle& particle : emitter.Particles())
+        EXPECT_LT(glm::distance(particle.position, vec3(-50, 0, 0)), 1.0f);
+}
+
 TEST_F(ParticleEmitterTest, ParticlesFlyByTheirOwnSpeedPlusTheDrift) {
     const struct {
         bool worldSpace, driftInWorld;
