@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
+#include <numeric>
 #include <unordered_map>
 
 namespace platform {
@@ -122,6 +124,59 @@ std::vector<std::uint32_t> MeshData::IdenticalIndices() const {
 
 std::vector<std::uint32_t> MeshData::PositionIndices() const {
     return SharedIndices(*this, false);
+}
+
+MeshCells MeshData::Cells() const {
+    MeshCells result;
+    const std::size_t triangles = indices.size() / 3;
+    if (triangles == 0)
+        return result;
+    const auto corner = [&](std::size_t triangle, int k) { return vertices[indices[triangle * 3 + k]].position; };
+    std::vector<vec3> centres(triangles);
+    Bounds extent{corner(0, 0), corner(0, 0)};
+    for (std::size_t t = 0; t < triangles; ++t) {
+        centres[t] = (corner(t, 0) + corner(t, 1) + corner(t, 2)) / 3.0f;
+        extent.Include(centres[t]);
+    }
+    constexpr double kPerCell = 64;
+    const int side = std::clamp(int(std::lround(std::sqrt(double(triangles) / kPerCell))), 1, 16);
+    const vec3 scale = float(side) / glm::max(extent.Size(), vec3(1e-6f));
+    // Row by row and back and forth, so that neighbouring cells mostly stay neighbours in the drawing order.
+    std::vector<std::uint32_t> cellOf(triangles);
+    std::vector<std::uint32_t> starts(std::size_t(side) * std::size_t(side) + 1, 0);
+    for (std::size_t t = 0; t < triangles; ++t) {
+        const vec3 at = (centres[t] - extent.min) * scale;
+        const int column = std::clamp(int(at.x), 0, side - 1);
+        const int row = std::clamp(int(at.z), 0, side - 1);
+        cellOf[t] = std::uint32_t(row * side + (row % 2 == 0 ? column : side - 1 - column));
+        ++starts[cellOf[t] + 1];
+    }
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    result.triangles.resize(triangles);
+    std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+    for (std::size_t t = 0; t < triangles; ++t)
+        result.triangles[next[cellOf[t]]++] = std::uint32_t(t);
+
+    for (std::size_t cell = 0; cell + 1 < starts.size(); ++cell) {
+        if (starts[cell] == starts[cell + 1])
+            continue;
+        const std::uint32_t first = result.triangles[starts[cell]];
+        MeshCell& made = result.cells.emplace_back(
+            MeshCell{{corner(first, 0), corner(first, 0)}, starts[cell] * 3, (starts[cell + 1] - starts[cell]) * 3});
+        for (std::uint32_t i = starts[cell]; i < starts[cell + 1]; ++i)
+            for (int k = 0; k < 3; ++k)
+                made.bounds.Include(corner(result.triangles[i], k));
+    }
+    return result;
+}
+
+std::vector<std::uint32_t> MeshCells::Reordered(std::span<const std::uint32_t> indices) const {
+    std::vector<std::uint32_t> result;
+    result.reserve(triangles.size() * 3);
+    for (const std::uint32_t triangle : triangles)
+        for (std::size_t k = 0; k < 3; ++k)
+            result.push_back(indices[std::size_t(triangle) * 3 + k]);
+    return result;
 }
 
 void MeshData::Clear() {

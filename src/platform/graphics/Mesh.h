@@ -21,6 +21,27 @@ struct Vertex {
     std::uint8_t joint = 0;
 };
 
+/// From this many triangles on, a mesh that stays as it is first drawn is drawn by cells: a pass sends the driver only
+/// the cells that its view touches.
+inline constexpr int kCelledTriangles = 250;
+
+/// Triangles of a mesh that lie close together, as a range of the reordered indices, with the box around them.
+struct MeshCell {
+    Bounds bounds;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+/// A mesh's triangles grouped by where they lie.
+struct MeshCells {
+    std::vector<MeshCell> cells;
+    /// The triangles in the new order, each by its number in the mesh.
+    std::vector<std::uint32_t> triangles;
+
+    /// Indices of the mesh's triangles, or of others corner for corner like them, put into the new order.
+    std::vector<std::uint32_t> Reordered(std::span<const std::uint32_t> indices) const;
+};
+
 /// Triangles being put together; a plain value. The front of (a, b, c) is the side that cross(b - a, c - a) points
 /// to, from which the corners are seen clockwise.
 struct MeshData {
@@ -41,6 +62,9 @@ struct MeshData {
     std::vector<std::uint32_t> IdenticalIndices() const;
     /// The same, for a pass that reads only the position: the first vertex with the corner's position and joint.
     std::vector<std::uint32_t> PositionIndices() const;
+    /// Its triangles grouped on a square grid across x and z by their centres, about 64 to a cell, the cells going
+    /// row by row, back and forth. Within a cell the triangles keep their order; empty cells are left out.
+    MeshCells Cells() const;
     /// Keeps the memory.
     void Clear();
 
@@ -70,6 +94,8 @@ private:
     bool m_changed = true;
     /// Set once the triangles have changed after their first upload; such a mesh is drawn as it is given.
     bool m_changesOften = false;
+    /// Of the uploaded triangles, for a large mesh that stays as it is; empty otherwise.
+    std::vector<MeshCell> m_cells;
     gl::GpuObject m_vertexArray;
     gl::GpuObject m_vertexBuffer;
     gl::GpuObject m_indexBuffer;

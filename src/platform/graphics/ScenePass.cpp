@@ -329,6 +329,7 @@ void ScenePass::PublishView(const PixelRect& viewport) {
 void ScenePass::DrawItems(gl::Device& device, std::span<const Item> items, const Material* instead) {
     std::optional<std::tuple<const Material*, bool, bool, bool>> inUse;
     bool usable = false;
+    const Frustum sight(m_view.WorldToClip());
     // The objects' transforms are all over memory: those a few draws ahead are fetched while one is drawn.
     constexpr std::size_t kAhead = 4;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -354,7 +355,7 @@ void ScenePass::DrawItems(gl::Device& device, std::span<const Item> items, const
         if (!usable)
             continue;
         if (item.mesh)
-            device.DrawMesh(*item.mesh, item.object->WorldMatrix(), item.pose);
+            device.DrawMesh(*item.mesh, item.object->WorldMatrix(), item.pose, &sight);
         else
             device.DrawBatch(*item.batch);
     }

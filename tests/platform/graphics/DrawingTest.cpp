@@ -314,6 +314,40 @@ TEST_F(Drawing, MergedSceneryLooksTheSameInFewerDraws) {
     EXPECT_LT(different, 10);
 }
 
+TEST_F(Drawing, ALargeMeshSendsOnlyWhatTheViewTouchesAndLooksTheSame) {
+    // A chequered floor far wider than the view, once as one large mesh and once row by row in small ones.
+    constexpr int kSide = 60;
+    const auto addRow = [](MeshData& mesh, int row) {
+        for (int column = 0; column < kSide; ++column) {
+            const vec3 corner(float(column - kSide / 2) * 2, -1, float(row - kSide / 2) * 2);
+            const Color32 color = (row + column) % 3 == 0 ? kRed : (row + column) % 3 == 1 ? kGreen : kBlue;
+            mesh.AddQuad(corner, corner + vec3(0, 0, 2), corner + vec3(2, 0, 2), corner + vec3(2, 0, 0), color);
+        }
+    };
+    const quat turn = FromEuler(0, 30, 0);
+    SceneObject& rows = SceneObject::Create("Rows");
+    rows.Place({1, 0, 0}, turn);
+    MeshData whole;
+    for (int row = 0; row < kSide; ++row) {
+        MeshData part;
+        addRow(part, row);
+        rows.AddChild("Row").Add<MeshRenderer>(Mesh::Create(part), Material::Unlit());
+        addRow(whole, row);
+    }
+    const Bitmap byRows = DrawFrame();
+    rows.SetActive(false);
+    Place({1, 0, 0}, Mesh::Create(std::move(whole))).Object().SetRotation(turn);
+    const Bitmap atOnce = DrawFrame();
+
+    EXPECT_EQ(Graphics::LastFrameStats().draws, 1);
+    EXPECT_GT(Graphics::LastFrameStats().triangles, 0);
+    EXPECT_LT(Graphics::LastFrameStats().triangles, kSide * kSide * 2 * 3 / 4);
+    int different = 0;
+    for (std::size_t i = 0; i < byRows.Pixels().size(); ++i)
+        different += byRows.Pixels()[i] != atOnce.Pixels()[i];
+    EXPECT_EQ(different, 0);
+}
+
 TEST_F(Drawing, AModelsPictureIsCentredOnATransparentBackground) {
     SceneObject& model = Place({50, 7, 0}, Box(kRed, {1, 3, 1}), Material::Lit()).Object();
     model.SetActive(false);

@@ -55,5 +55,42 @@ TEST(MeshData, SharedIndicesKeepEachCornerWhereItWasAndShareOnlyWhatLooksTheSame
     EXPECT_TRUE(MeshData{}.PositionIndices().empty());
 }
 
+TEST(MeshData, CellsHoldEachTriangleOnceInItsOrderInsideTheirBoxes) {
+    // A field of 40 by 40 quads in x and z, with a few tall spikes, shuffled in the order they are added.
+    MeshData mesh;
+    for (int i = 0; i < 1600; ++i) {
+        const int x = (i * 37) % 40;
+        const int z = i / 40;
+        mesh.AddQuad(vec3(x, 0, z), vec3(x, 0, z + 1), vec3(x + 1, i % 97 == 0 ? 5 : 0, z + 1), vec3(x + 1, 0, z), {});
+    }
+    const MeshCells cells = mesh.Cells();
+
+    ASSERT_GT(cells.cells.size(), 1U);
+    ASSERT_EQ(cells.triangles.size(), 3200U);
+    EXPECT_EQ(std::set<std::uint32_t>(cells.triangles.begin(), cells.triangles.end()).size(), 3200U);
+    std::uint32_t next = 0;
+    for (const MeshCell& cell : cells.cells) {
+        EXPECT_EQ(cell.firstIndex, next);
+        EXPECT_GT(cell.indexCount, 0U);
+        next = cell.firstIndex + cell.indexCount;
+        for (std::uint32_t i = cell.firstIndex / 3; i < next / 3; ++i) {
+            if (i > cell.firstIndex / 3) {
+                EXPECT_LT(cells.triangles[i - 1], cells.triangles[i]);
+            }
+            for (int k = 0; k < 3; ++k)
+                EXPECT_TRUE(cell.bounds.Contains(mesh.vertices[mesh.indices[cells.triangles[i] * 3 + k]].position));
+        }
+        // About 64 triangles to a cell: none spans the field.
+        EXPECT_LT(cell.bounds.Size().x * cell.bounds.Size().z, 40.0f * 40 / 4);
+    }
+    EXPECT_EQ(next, 9600U);
+
+    const std::vector<std::uint32_t> reordered = cells.Reordered(mesh.indices);
+    ASSERT_EQ(reordered.size(), mesh.indices.size());
+    for (std::size_t i = 0; i < cells.triangles.size(); ++i)
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_EQ(reordered[i * 3 + k], mesh.indices[std::size_t(cells.triangles[i]) * 3 + k]);
+}
+
 } // namespace
 } // namespace qv

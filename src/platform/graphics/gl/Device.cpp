@@ -1,6 +1,9 @@
 #include "platform/graphics/gl/Device.h"
 
+#include "platform/graphics/View.h"
+
 #include <GLES3/gl3.h>
+#include <SDL.h>
 #include <glm/matrix.hpp>
 
 #include <algorithm>
@@ -102,6 +105,8 @@ Device::Device() {
     const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     m_drawsHalfFloats = extensions.find("GL_EXT_color_buffer_float") != std::string_view::npos ||
                         extensions.find("GL_EXT_color_buffer_half_float") != std::string_view::npos;
+    if (extensions.find("GL_EXT_multi_draw_arrays") != std::string_view::npos)
+        m_multiDraw = reinterpret_cast<MultiDraw>(SDL_GL_GetProcAddress("glMultiDrawElementsEXT"));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -204,7 +209,7 @@ bool Device::BindBuffers(Mesh& mesh) {
     return isNew;
 }
 
-void Device::DrawMesh(Mesh& mesh, const mat4& model, std::span<const mat4> pose) {
+void Device::DrawMesh(Mesh& mesh, const mat4& model, std::span<const mat4> pose, const Frustum* sight) {
     const bool isNew = BindBuffers(mesh);
     if (isNew)
         DescribeVertex();
@@ -215,10 +220,19 @@ void Device::DrawMesh(Mesh& mesh, const mat4& model, std::span<const mat4> pose)
         }
         // Flat faces give each corner its own vertex, and the driver shades a vertex once for all the corners that
         // point at it: a mesh that stays as it is first drawn lets its identical corners share one.
-        if (isNew)
-            Upload<Vertex>(mesh.m_data.vertices, mesh.m_data.IdenticalIndices(), GL_STATIC_DRAW);
-        else
+        mesh.m_cells.clear();
+        if (isNew) {
+            std::vector<std::uint32_t> indices = mesh.m_data.IdenticalIndices();
+            // A large mesh that stays goes by cells, so that a pass which sees a part of it draws only that part.
+            if (!mesh.m_changesOften && mesh.m_data.TriangleCount() >= kCelledTriangles) {
+                MeshCells cells = mesh.m_data.Cells();
+                indices = cells.Reordered(indices);
+                mesh.m_cells = std::move(cells.cells);
+            }
+            Upload<Vertex>(mesh.m_data.vertices, indices, GL_STATIC_DRAW);
+        } else {
             Upload<Vertex>(mesh.m_data.vertices, mesh.m_data.indices, GL_DYNAMIC_DRAW);
+        }
     }
     // Where the program reads only the position, the corners that share one are the same to it.
     if (m_program->ReadsOnlyPosition() && !mesh.m_changesOften)
@@ -226,7 +240,51 @@ void Device::DrawMesh(Mesh& mesh, const mat4& model, std::span<const mat4> pose)
     SetModel(model);
     if (!pose.empty())
         glUniformMatrix4fv(m_program->JointsLocation(), GLsizei(pose.size()), GL_FALSE, &pose[0][0][0]);
-    DrawTriangles(mesh.m_data.indices.size());
+    // A jointed mesh's corners go where their joints take them, not where its cells lie.
+    if (sight && pose.empty() && !mesh.m_cells.empty())
+        DrawCells(mesh.m_cells, model, *sight);
+    else
+        DrawTriangles(mesh.m_data.indices.size());
+}
+
+void Device::DrawCells(std::span<const MeshCell> cells, const mat4& model, const Frustum& sight) {
+    m_rangeCounts.clear();
+    m_rangeStarts.clear();
+    std::uint32_t first = 0;
+    std::uint32_t end = 0;
+    std::size_t indexCount = 0;
+    for (const MeshCell& cell : cells) {
+        if (!sight.Touches(cell.bounds.Transformed(model)))
+            continue;
+        if (m_rangeCounts.empty())
+            first = cell.firstIndex;
+        if (m_rangeCounts.empty() || cell.firstIndex != end) {
+            m_rangeCounts.push_back(0);
+            // GL takes a buffer offset in the place of a pointer.
+            // NOLINTNEXTLINE(performance-no-int-to-ptr)
+            m_rangeStarts.push_back(
+                reinterpret_cast<const void*>(std::size_t(cell.firstIndex) * sizeof(std::uint32_t)));
+        }
+        m_rangeCounts.back() += int(cell.indexCount);
+        end = cell.firstIndex + cell.indexCount;
+        indexCount += cell.indexCount;
+    }
+    if (m_rangeCounts.empty())
+        return;
+    if (m_rangeCounts.size() > 1 && !m_multiDraw) {
+        // Without several ranges in one call, one range from the first cell seen to the last.
+        m_rangeCounts.resize(1);
+        m_rangeStarts.resize(1);
+        m_rangeCounts[0] = int(end - first);
+        indexCount = end - first;
+    }
+    if (m_rangeCounts.size() == 1)
+        glDrawElements(GL_TRIANGLES, m_rangeCounts[0], GL_UNSIGNED_INT, m_rangeStarts[0]);
+    else
+        m_multiDraw(GL_TRIANGLES, m_rangeCounts.data(), GL_UNSIGNED_INT, m_rangeStarts.data(),
+                    int(m_rangeCounts.size()));
+    ++m_stats.draws;
+    m_stats.triangles += int(indexCount / 3);
 }
 
 void Device::BindPositions(Mesh& mesh) {
@@ -247,6 +305,8 @@ void Device::BindPositions(Mesh& mesh) {
     };
     const std::vector<Vertex>& vertices = mesh.m_data.vertices;
     std::vector<std::uint32_t> indices = mesh.m_data.PositionIndices();
+    if (!mesh.m_cells.empty())
+        indices = mesh.m_data.Cells().Reordered(indices);
     std::vector<std::uint32_t> slots(vertices.size(), kNoSlot);
     std::vector<Placed> placed;
     for (std::uint32_t& index : indices) {

@@ -8,6 +8,10 @@
 #include <tuple>
 #include <utility>
 
+namespace platform {
+class Frustum;
+}
+
 namespace platform::gl {
 
 int BytesPerPixel(TextureFormat format);
@@ -26,8 +30,9 @@ public:
     /// Makes the material current for the draws that follow; `overrides` go before its own values.
     /// False when its shader is broken, and then nothing may be drawn.
     bool Use(const Material& material, const RenderState& state, const Properties& overrides, int pass = 0);
-    /// `pose` holds a world matrix for each joint, and is empty for a mesh without joints.
-    void DrawMesh(Mesh& mesh, const mat4& model, std::span<const mat4> pose);
+    /// `pose` holds a world matrix for each joint, and is empty for a mesh without joints. With `sight`, the view's
+    /// frustum, a mesh that is drawn by cells leaves out those outside it, still in one call (none if it sees none).
+    void DrawMesh(Mesh& mesh, const mat4& model, std::span<const mat4> pose, const Frustum* sight = nullptr);
     /// World-space triangles that are used once.
     void DrawBatch(const MeshData& batch);
     void DrawScreen(std::span<const ScreenVertex> vertices, std::span<const std::uint32_t> indices,
@@ -50,6 +55,7 @@ private:
     void SetState(const RenderState& state);
     void SetModel(const mat4& model);
     void DrawTriangles(std::size_t indexCount);
+    void DrawCells(std::span<const MeshCell> cells, const mat4& model, const Frustum& sight);
 
     /// Binds the mesh's buffers; true when they are new and empty.
     bool BindBuffers(Mesh& mesh);
@@ -78,6 +84,12 @@ private:
     Mesh m_fullScreenTriangle;
     FrameStats m_stats;
     bool m_drawsHalfFloats = false;
+    /// Draws several ranges of the bound indices in one call, where the driver can.
+    using MultiDraw = void (*)(unsigned mode, const int* counts, unsigned type, const void* const* starts, int ranges);
+    MultiDraw m_multiDraw = nullptr;
+    /// The ranges of the cells being drawn, kept from one draw to the next.
+    std::vector<int> m_rangeCounts;
+    std::vector<const void*> m_rangeStarts;
 };
 
 } // namespace platform::gl
