@@ -170,6 +170,27 @@ TEST_F(Drawing, AJointedMeshFollowsItsJointsInOneDrawAndHasAFarForm) {
     EXPECT_EQ(At(DrawFrame(), {0, 0, 40}), kGreen);
 }
 
+TEST_F(Drawing, ALargeJointedMeshIsDrawnWhereItsJointsTakeIt) {
+    // Hundreds of triangles that rest far out of sight and that their joint brings into the middle of the view, and
+    // a box in sight that stays, so that the mesh as a whole is seen.
+    SceneObject& body = SceneObject::Create("Body");
+    SceneObject& arm = body.AddChild("Arm", {30, 0, 0});
+    MeshData data;
+    for (int row = 0; row < 16; ++row)
+        for (int column = 0; column < 16; ++column) {
+            const vec3 corner(29 + float(column) / 8, -1 + float(row) / 8, 0);
+            data.AddQuad(corner, corner + vec3(0, 0.125f, 0), corner + vec3(0.125f, 0.125f, 0),
+                         corner + vec3(0.125f, 0, 0), kRed);
+        }
+    data.SetJoint(1);
+    data.AddBox({-3, 3, 0}, vec3(1), kGreen);
+    ASSERT_GE(data.TriangleCount(), kCelledTriangles);
+    body.Add<JointedMeshRenderer>(Mesh::Create(data), Material::Unlit()).SetJoints({&body, &arm});
+
+    arm.SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(At(DrawFrame(), {0, 0, 0}), kRed);
+}
+
 TEST_F(Drawing, LinesOfOneMaterialAreOneDraw) {
     const MaterialPtr material = Material::Unlit();
     for (const float height : {-2.0f, 2.0f}) {
