@@ -20,12 +20,15 @@ void SetEnabled(GLenum capability, bool enabled) {
     enabled ? glEnable(capability) : glDisable(capability);
 }
 
+/// GL takes an offset into the bound buffer in the place of a pointer.
+const void* BufferOffset(std::size_t bytes) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    return reinterpret_cast<const void*>(bytes);
+}
+
 void Describe(Attribute attribute, int components, GLenum type, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
-    // GL takes a buffer offset in the place of a pointer.
-    // NOLINTNEXTLINE(performance-no-int-to-ptr)
-    const auto* start = reinterpret_cast<const void*>(offset);
-    glVertexAttribPointer(attribute, components, type, attribute == kColor, GLsizei(stride), start);
+    glVertexAttribPointer(attribute, components, type, attribute == kColor, GLsizei(stride), BufferOffset(offset));
 }
 
 void DescribeVertex() {
@@ -260,10 +263,7 @@ void Device::DrawCells(std::span<const MeshCell> cells, const mat4& model, const
             first = cell.firstIndex;
         if (m_rangeCounts.empty() || cell.firstIndex != end) {
             m_rangeCounts.push_back(0);
-            // GL takes a buffer offset in the place of a pointer.
-            // NOLINTNEXTLINE(performance-no-int-to-ptr)
-            m_rangeStarts.push_back(
-                reinterpret_cast<const void*>(std::size_t(cell.firstIndex) * sizeof(std::uint32_t)));
+            m_rangeStarts.push_back(BufferOffset(std::size_t(cell.firstIndex) * sizeof(std::uint32_t)));
         }
         m_rangeCounts.back() += int(cell.indexCount);
         end = cell.firstIndex + cell.indexCount;
