@@ -85,6 +85,7 @@ ScenePass::ScenePass(const View& view, const Environment& environment, const Lig
 
 ScenePass::ScenePass(const View& view, const Environment& environment, vec3 toSun, const Color& sunColor)
     : m_view(view),
+      m_frustum(view.WorldToClip()),
       m_environment(environment),
       m_toSun(toSun),
       m_sunColor(sunColor),
@@ -198,7 +199,6 @@ bool ScenePass::CanShade(const Bounds& bounds) const {
 }
 
 void ScenePass::AddVisible(const Drawables& drawables, LayerMask layers) {
-    const Frustum frustum(m_view.WorldToClip());
     const float zoom = ZoomOf(m_view);
     // A light's camera is nowhere near the player: it goes by the distances that the player's camera found.
     const bool measures = !m_replacement || !m_view.IsOrthographic();
@@ -213,7 +213,7 @@ void ScenePass::AddVisible(const Drawables& drawables, LayerMask layers) {
         // The cheap tests first: a replacement pass leaves out most renderers by their material.
         if (!(layers & entry.layer) || !TakesPart(entry))
             continue;
-        if (!frustum.Touches(entry.bounds) || !CanShade(entry.bounds))
+        if (!m_frustum.Touches(entry.bounds) || !CanShade(entry.bounds))
             continue;
         kept.push_back({entry.renderer, DistanceTo(entry.bounds), entry.maxDistance});
     }
@@ -329,7 +329,6 @@ void ScenePass::PublishView(const PixelRect& viewport) {
 void ScenePass::DrawItems(gl::Device& device, std::span<const Item> items, const Material* instead) {
     std::optional<std::tuple<const Material*, bool, bool, bool>> inUse;
     bool usable = false;
-    const Frustum sight(m_view.WorldToClip());
     // The objects' transforms are all over memory: those a few draws ahead are fetched while one is drawn.
     constexpr std::size_t kAhead = 4;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -355,7 +354,7 @@ void ScenePass::DrawItems(gl::Device& device, std::span<const Item> items, const
         if (!usable)
             continue;
         if (item.mesh)
-            device.DrawMesh(*item.mesh, item.object->WorldMatrix(), item.pose, &sight);
+            device.DrawMesh(*item.mesh, item.object->WorldMatrix(), item.pose, &m_frustum);
         else
             device.DrawBatch(*item.batch);
     }
@@ -377,7 +376,7 @@ void ScenePass::DrawProjector(gl::Device& device, const Projector& projector, st
     if (!projector.material)
         return;
     const mat4 worldToBox = projector.WorldToBox();
-    if (!Frustum(m_view.WorldToClip()).Touches(Project(glm::inverse(worldToBox), Bounds{vec3(-1), vec3(1)})))
+    if (!m_frustum.Touches(Project(glm::inverse(worldToBox), Bounds{vec3(-1), vec3(1)})))
         return;
 
     const Frustum box(worldToBox);

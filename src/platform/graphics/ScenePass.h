@@ -144,6 +144,8 @@ private:
     void DrawProjector(gl::Device& device, const Projector& projector, std::span<const Item> surfaces);
 
     View m_view;
+    /// The view's frustum, for the items, the cells of large meshes and the projectors.
+    Frustum m_frustum;
     const Environment& m_environment;
     vec3 m_toSun;
     Color m_sunColor;

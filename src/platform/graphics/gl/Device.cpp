@@ -271,18 +271,12 @@ void Device::DrawCells(std::span<const MeshCell> cells, const mat4& model, const
     }
     if (m_rangeCounts.empty())
         return;
-    if (m_rangeCounts.size() > 1 && !m_multiDraw) {
-        // Without several ranges in one call, one range from the first cell seen to the last.
-        m_rangeCounts.resize(1);
-        m_rangeStarts.resize(1);
-        m_rangeCounts[0] = int(end - first);
-        indexCount = end - first;
+    // Without several ranges in one call, one range from the first cell seen to the last.
+    if (m_rangeCounts.size() == 1 || !m_multiDraw) {
+        DrawTriangles(end - first, first);
+        return;
     }
-    if (m_rangeCounts.size() == 1)
-        glDrawElements(GL_TRIANGLES, m_rangeCounts[0], GL_UNSIGNED_INT, m_rangeStarts[0]);
-    else
-        m_multiDraw(GL_TRIANGLES, m_rangeCounts.data(), GL_UNSIGNED_INT, m_rangeStarts.data(),
-                    int(m_rangeCounts.size()));
+    m_multiDraw(GL_TRIANGLES, m_rangeCounts.data(), GL_UNSIGNED_INT, m_rangeStarts.data(), int(m_rangeCounts.size()));
     ++m_stats.draws;
     m_stats.triangles += int(indexCount / 3);
 }
@@ -357,8 +351,9 @@ void Device::DrawFullScreen() {
     DrawMesh(m_fullScreenTriangle, mat4(1), {});
 }
 
-void Device::DrawTriangles(std::size_t indexCount) {
-    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT, nullptr);
+void Device::DrawTriangles(std::size_t indexCount, std::size_t firstIndex) {
+    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
+                   BufferOffset(firstIndex * sizeof(std::uint32_t)));
     ++m_stats.draws;
     m_stats.triangles += int(indexCount / 3);
 }

@@ -54,7 +54,8 @@ private:
     void SetUniforms(const Lookup& lookup);
     void SetState(const RenderState& state);
     void SetModel(const mat4& model);
-    void DrawTriangles(std::size_t indexCount);
+    /// Of the bound indices, from `firstIndex` on.
+    void DrawTriangles(std::size_t indexCount, std::size_t firstIndex = 0);
     void DrawCells(std::span<const MeshCell> cells, const mat4& model, const Frustum& sight);
 
     /// Binds the mesh's buffers; true when they are new and empty.
