@@ -261,6 +261,14 @@ public:
     static int Stored(ESlotType slot) { return Profile().m_mechSlots.at(std::size_t(slot)); }
     static std::vector<WeaponsListItem*> Items() { return SceneObject::FindComponents<WeaponsListItem>(); }
     std::string Centred() const { return ui.TextOf("WeaponInfo/Name"); }
+    /// The names of the stat lines shown.
+    static std::string ShownStats() {
+        std::string names;
+        for (const ParamInfo& line : The<WeaponInfo>().m_params)
+            if (line.m_obj->IsActive())
+                names += line.m_obj->Name() + " ";
+        return names;
+    }
 };
 
 TEST_F(WeaponSetupTest, SlotsFallBackToOwnedWeaponsAndMountThem) {
@@ -547,11 +555,12 @@ TEST_F(ArsenalTest, ADurationOfZeroShowsAFullBar) {
     EXPECT_EQ(The<UpgradeInfoView>().m_upgradeProgress->FillAmount(), 1);
 }
 
-// The lobby can replace a design table with one that lacks rows. Each case takes a row away and opens what read it.
+// The lobby can replace a design table with one that lacks rows. Each case takes a row away, or has the lobby name
+// one that is not there, and opens what read it.
 struct MissingRow {
     const char* name;
     std::function<void()> drop;
-    std::function<void(StoreTest&)> open;
+    std::function<void(WeaponSetupTest&)> open;
 };
 
 template <class Row>
@@ -587,9 +596,44 @@ const MissingRow kMissingRows[] = {
          test.Advance(0.3);
          EXPECT_TRUE(test.ui.Shows("ArsenalPage"));
      }},
+    {"RifleBullet", [] { DropRow(StaticDb::Instance().bullet, 12); },
+     [](WeaponSetupTest& test) {
+         test.OpenSlot(ESlotType::AUTO1);
+         EXPECT_EQ(test.Centred(), "Warden");
+         EXPECT_EQ(test.ShownStats(), "AttackSpeed Magazine Reload ");
+     }},
+    {"RifleBulletEffect", [] { DropRow(StaticDb::Instance().interactor, 1); },
+     [](WeaponSetupTest& test) {
+         test.OpenSlot(ESlotType::AUTO1);
+         EXPECT_EQ(test.ShownStats(), "AttackSpeed Range Magazine Reload ");
+     }},
+    {"ShownWeapon", [] {},
+     [](WeaponSetupTest& test) {
+         test.OpenSlot(ESlotType::AUTO1);
+         DropRow(StaticDb::Instance().weapon, 14);
+         test.The<WeaponInfo>().UpdateData(14);
+         EXPECT_EQ(test.Centred(), "");
+         EXPECT_EQ(test.ShownStats(), "");
+         EXPECT_FALSE(test.ui.Shows("WeaponInfo/Buy"));
+     }},
+    {"BoughtWeapon", [] {},
+     [](WeaponSetupTest& test) {
+         test.lobby.On<Net::Cl2Rc_TryBuyWeapon>([](const auto&, auto& response) {
+             response.m_success = true;
+             response.m_weaponId = 999;
+         });
+         test.DropWeapons();
+         test.OpenSlot(ESlotType::ARMOR_HEAD);
+         test.ui.PressAt(Widget::Of(test.Items().back()->Object()).ScreenRect().Center());
+         test.Step();
+         ASSERT_TRUE(test.ui.Shows("WeaponInfo/Buy"));
+         test.PressAndSettle("WeaponInfo/Buy");
+         EXPECT_EQ(test.lobby.Count<Net::Cl2Rc_TryBuyWeapon>(), 1);
+         EXPECT_THAT(test.analytics->events, Not(Contains(StartsWith("BuyWeapon"))));
+     }},
 };
 
-class MissingRowTest : public StoreTest, public testing::WithParamInterface<MissingRow> {};
+class MissingRowTest : public WeaponSetupTest, public testing::WithParamInterface<MissingRow> {};
 
 TEST_P(MissingRowTest, LeavesOutWhatTheRowWouldHaveShown) {
     GetParam().drop();

@@ -8,17 +8,24 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
 using StaticData::weapon;
 
+// The lobby replaces these tables one by one, so a weapon row may name a bullet or an effect that the tables lack.
+
+/// Null when the bullet table lacks the weapon's bullet.
 std::shared_ptr<const StaticData::bullet> BulletOf(const weapon& row) {
-    return StaticDb::Instance().bullet[row.bullet_id->Value()];
+    return StaticDb::Instance().bullet.Find(row.bullet_id->Value());
 }
 
+/// False for an effect that the table lacks.
 bool IsDamagingEffect(const StaticData::IntCell& interactorId) {
-    return interactorId && StaticDb::Instance().interactor[interactorId->Value()]->is_damage->Value() == 1;
+    const auto effect = interactorId ? StaticDb::Instance().interactor.Find(interactorId->Value()) : nullptr;
+    return effect && effect->is_damage->Value() == 1;
 }
 
 void FillStatLine(const ParamInfo& line, bool shown, std::string_view markup) {
@@ -30,15 +37,23 @@ void FillStatLine(const ParamInfo& line, int value) {
     FillStatLine(line, value != 0, std::to_string(value));
 }
 
+void HideStatLine(const ParamInfo& line) {
+    FillStatLine(line, false, {});
+}
+
 } // namespace
 
 void WeaponInfo::UpdateData(int weaponDbId) {
     m_currWeaponId = weaponDbId;
-    const auto row = StaticDb::Instance().weapon[weaponDbId];
     m_icon->SetSprite(IconOfWeapon(weaponDbId));
-    m_name->SetText(row->name->Value());
-    m_infoText->SetText(row->description->Value());
-    ShowStats(*row);
+    // The carousel was filled from the weapon table that the lobby may have replaced since.
+    const auto row = StaticDb::Instance().weapon.Find(weaponDbId);
+    m_name->SetText(row ? row->name->Value() : std::string());
+    m_infoText->SetText(row ? row->description->Value() : std::string());
+    if (row)
+        ShowStats(*row);
+    else
+        std::ranges::for_each(m_params, HideStatLine);
     ShowOffer();
 }
 
@@ -50,8 +65,7 @@ const ParamInfo* WeaponInfo::GetParamInfo(ParamInfo::EParamType tp) const {
 void WeaponInfo::ShowStats(const weapon& row) const {
     using enum ParamInfo::EParamType;
     if (row.weapon_type_id->Value() == int(StaticData::EWeaponType::PASSIVE)) {
-        for (const ParamInfo& line : m_params)
-            line.m_obj->SetActive(false);
+        std::ranges::for_each(m_params, HideStatLine);
         return;
     }
     constexpr std::pair<ParamInfo::EParamType, void (*)(const weapon&, const ParamInfo&)> kFillers[] = {
@@ -68,6 +82,8 @@ void WeaponInfo::ShowStats(const weapon& row) const {
 
 void WeaponInfo::UpdateDamage(const weapon& row, const ParamInfo& line) {
     const auto bullet = BulletOf(row);
+    if (!bullet)
+        return HideStatLine(line);
     const float base = IsDamagingEffect(bullet->interactor_id) ? bullet->power->Value() : 0;
     const float damage = base * float(row.bullets_per_attack->Value());
     std::string text = fmt::to_string(damage);
@@ -84,6 +100,8 @@ void WeaponInfo::UpdateAttackSpeed(const weapon& row, const ParamInfo& line) {
 
 void WeaponInfo::UpdateRange(const weapon& row, const ParamInfo& line) {
     const auto bullet = BulletOf(row);
+    if (!bullet)
+        return HideStatLine(line);
     FillStatLine(line, Saturated(bullet->life_time->Value() * bullet->speed->Value()));
 }
 
@@ -98,7 +116,10 @@ void WeaponInfo::UpdateReloadTime(const weapon& row, const ParamInfo& line) {
 }
 
 void WeaponInfo::UpdateAOE(const weapon& row, const ParamInfo& line) {
-    FillStatLine(line, std::max(Saturated(BulletOf(row)->explosion_radius->Value()), 0));
+    const auto bullet = BulletOf(row);
+    if (!bullet)
+        return HideStatLine(line);
+    FillStatLine(line, std::max(Saturated(bullet->explosion_radius->Value()), 0));
 }
 
 bool WeaponInfo::IsOnOffer() const {
@@ -109,7 +130,9 @@ bool WeaponInfo::IsOnOffer() const {
 void WeaponInfo::ShowOffer() const {
     if (!m_buyBtn)
         return;
-    ShowPrice(Goods::Weapon(m_currWeaponId).Cost(), *m_price, m_iconSoftPrice->Object(), m_iconHardPrice->Object());
+    const Goods goods = Goods::Weapon(m_currWeaponId);
+    if (goods.Exists())
+        ShowPrice(goods.Cost(), *m_price, m_iconSoftPrice->Object(), m_iconHardPrice->Object());
     ShowPart(m_buyBtn, IsOnOffer());
 }
 
@@ -126,7 +149,9 @@ void WeaponInfo::Responce_TryBuyWeapon(std::optional<int> boughtId) {
     if (!boughtId)
         return;
     ShowOffer();
-    Goods::Weapon(*boughtId).ReportPurchase("BuyWeapon");
+    // The id is the lobby's, and its weapon table may lack it.
+    if (const Goods bought = Goods::Weapon(*boughtId); bought.Exists())
+        bought.ReportPurchase("BuyWeapon");
 }
 
 } // namespace qv
