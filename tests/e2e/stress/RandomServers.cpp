@@ -19,11 +19,19 @@ bool NamesAnAddress(const Bytes& datagram) {
     return !std::ranges::search(datagram, std::string_view("127.")).empty();
 }
 
+/// Whether there is a row to pick. The lobby's tables arrive damaged too and may have none, and news that would name
+/// one is then left untold.
+template <class Row>
+bool HasRows(const StaticData::Table<Row>& table) {
+    return table.Count() > 0;
+}
+
 } // namespace
 
 void RandomNews::FromLobby() {
     const auto [id, player] = Pick(m_random, m_lobby.players);
-    const int vehicle = int(Pick(m_random, StaticDb::Instance().vehicle).first);
+    const auto& vehicles = StaticDb::Instance().vehicle;
+    const int vehicle = HasRows(vehicles) ? int(Pick(m_random, vehicles).first) : -1;
     const int channels[] = {m_lobby.kGlobalChannel, m_lobby.kGroupChannel, m_lobby.ClanChannel()};
     switch (m_random.Range(0, 13)) {
     case 0: return m_lobby.Whisper(id, RandomText(m_random));
@@ -38,7 +46,10 @@ void RandomNews::FromLobby() {
             Events::Rc2Cl_ChangeGroupState(id, uint8_t(MMO::Common::EGroupStateCommand::eDELETE_GROUP), ""));
     case 6: return m_lobby.OfferReward({std::to_string(m_random.Next()), 300, 2, 40, m_random.Range(0, 2)});
     case 7: return m_lobby.Send(Events::Rc2Cl_QuestionTask("question", RandomText(m_random)));
-    case 8: return m_lobby.Send(Events::Rc2Cl_StartSale("sale", vehicle));
+    case 8:
+        if (HasRows(vehicles))
+            m_lobby.Send(Events::Rc2Cl_StartSale("sale", vehicle));
+        return;
     case 9: return m_lobby.Send(Events::Rc2Cl_UpdateClanInfo(m_lobby.account.clanId));
     case 10: return m_lobby.Send(Events::Rc2Cl_UpdateStaticDb("new", StaticDb::Instance().GetReplicationTables()));
     default: return m_lobby.Say(id, RandomText(m_random), Pick(m_random, channels));
@@ -58,7 +69,10 @@ void RandomNews::FromBattle() {
     case 7: return m_server.Hurt(id, m_random.Range(1, 300), Pick(m_random, m_avatars));
     case 8: return m_server.Spawn(id);
     case 9: return m_server.Spawn(kPlayer);
-    case 10: return void(m_server.AddWeapon(AnyWeapon(), m_server.AvatarOf(kPlayer).position + m_random.InSphere()));
+    case 10:
+        if (HasRows(StaticDb::Instance().weapon))
+            m_server.AddWeapon(AnyWeapon(), m_server.AvatarOf(kPlayer).position + m_random.InSphere());
+        return;
     case 11: return m_server.ShowEmoji(id, std::string(Pick(m_random, content::EmojiTags())));
     default: return MoveAvatar(id);
     }
@@ -103,10 +117,17 @@ void RandomNews::NonsenseFromBattle() {
     case 4: return m_server.LookAt(id, at);
     case 5: return m_server.Send(Events::ItemChangeState(id, kAvatar, m_random.Range(-1, 4), m_random.Range(-1, 4)));
     case 6:
-        return m_server.Send(Events::ItemChangeWeaponInSlot(id, uint8_t(m_random.Range(0, 9)), AnyWeapon(),
-                                                            int16_t(OddInt()), int16_t(OddInt())));
-    case 7: return void(m_server.AddBullet(id, AnyWeapon(), at, OddPoint(), OddInt(), OddInt()));
-    case 8: return void(m_server.AddWeapon(m_random.Chance(0.5f) ? AnyWeapon() : OddInt(), at));
+        if (HasRows(StaticDb::Instance().weapon))
+            m_server.Send(Events::ItemChangeWeaponInSlot(id, uint8_t(m_random.Range(0, 9)), AnyWeapon(),
+                                                         int16_t(OddInt()), int16_t(OddInt())));
+        return;
+    case 7:
+        if (HasRows(StaticDb::Instance().weapon))
+            m_server.AddBullet(id, AnyWeapon(), at, OddPoint(), OddInt(), OddInt());
+        return;
+    case 8:
+        return void(m_server.AddWeapon(
+            m_random.Chance(0.5f) && HasRows(StaticDb::Instance().weapon) ? AnyWeapon() : OddInt(), at));
     case 9: return m_server.StartFlight(at, m_random.Chance(0.3f) ? at : OddPoint());
     case 10: return m_server.Send(Events::Sv2Cl_DamageInfo(id, uint8_t(OddInt()), OddInt()));
     case 11: return m_server.SendTimer(OddInt());
@@ -136,6 +157,8 @@ void RandomNews::MoveAvatar(int id) {
 }
 
 void RandomNews::ArmAvatar(int id) {
+    if (!HasRows(StaticDb::Instance().weapon))
+        return;
     const int weapon = AnyWeapon();
     const int slot = int(BattleTest::SlotFor(weapon));
     m_server.GiveWeapon(id, slot, m_random.Chance(0.1f) ? -1 : weapon, m_random.Range(0, 60));
@@ -154,6 +177,8 @@ void RandomNews::ChangeCrowd() {
         m_avatars.erase(m_avatars.begin() + place);
         return;
     }
+    if (!HasRows(StaticDb::Instance().vehicle))
+        return;
     const int vehicle = int(Pick(m_random, StaticDb::Instance().vehicle).first);
     const std::string name = m_random.Chance(0.5f) ? m_lobby.NameOf(m_lobby.kOnlineFriend) : RandomText(m_random);
     m_avatars.push_back(

@@ -26,6 +26,7 @@ private:
     void ChangeCrowd();
     void ChangeLevel();
     vec3 NearPlayer();
+    /// One of the weapon rows' ids; the table must not be empty.
     int AnyWeapon();
     int OddInt();
     float OddFloat();

@@ -12,6 +12,7 @@
 #include "platform/services/Preferences.h"
 #include "platform/services/RemoteSettings.h"
 #include "platform/services/ShareSheet.h"
+#include "staticdb/StaticDb.h"
 #include "support/GameTest.h"
 #include "support/LossyRelay.h"
 #include "ui/lobby/common/LobbyClient.h"
@@ -236,6 +237,19 @@ TEST_F(StressTest, MangledDatagramsOnTheMenus) {
         ASSERT_TRUE(FindsTheWayHome());
     }
     EXPECT_NE(Errors(), "") << "The damage has gone unnoticed.";
+}
+
+// A damaged table from the lobby may leave no vehicle or weapon for the news to name.
+TEST_F(StressTest, NewsNamesNoRowOfAnEmptiedTable) {
+    StaticData::Data::ReplicateTables empty;
+    empty.vehicle = std::make_shared<StaticData::Table<StaticData::vehicle>>();
+    empty.weapon = std::make_shared<StaticData::Table<StaticData::weapon>>();
+    StaticDb::Instance().Replicate(empty);
+    for (int i = 0; i < 100; ++i) {
+        news.FromLobby();
+        news.FromBattle();
+        news.NonsenseFromBattle();
+    }
 }
 
 // The other tests draw nothing.
