@@ -27,7 +27,7 @@ std::size_t DebugLines::Count() const {
     return m_frame == Time::Frame() ? m_lines.size() : 0;
 }
 
-void DebugLines::BuildGeometry(const View& view, MeshData& batch) {
+void DebugLines::BuildGeometry(const View& view, const Frustum& /*sight*/, MeshData& batch) {
     for (const auto& [from, to] : std::span(m_lines).first(Count())) {
         const vec3 side = Normalized(glm::cross(from - view.position, to - from)) * kHalfLineWidth;
         batch.AddQuad(from - side, from + side, to + side, to - side, kWhite);

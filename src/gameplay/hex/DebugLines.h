@@ -14,7 +14,7 @@ public:
     Bounds WorldBounds() const override { return m_bounds; }
 
 private:
-    void BuildGeometry(const View& view, MeshData& batch) override;
+    void BuildGeometry(const View& view, const Frustum& sight, MeshData& batch) override;
 
     std::vector<std::pair<vec3, vec3>> m_lines;
     Bounds m_bounds;

@@ -122,7 +122,7 @@ void JointedMeshRenderer::AddTo(ScenePass& pass) {
 
 void BatchedRenderer::AddTo(ScenePass& pass) {
     if (MeshData* batch = pass.BatchFor(*this))
-        BuildGeometry(pass.GetView(), *batch);
+        BuildGeometry(pass.GetView(), pass.Sight(), *batch);
 }
 
 vec3 LineRenderer::WorldPoint(std::size_t index) const {
@@ -138,7 +138,7 @@ Bounds LineRenderer::WorldBounds() const {
     return {bounds.min - margin, bounds.max + margin};
 }
 
-void LineRenderer::BuildGeometry(const View& view, MeshData& batch) {
+void LineRenderer::BuildGeometry(const View& view, const Frustum& /*sight*/, MeshData& batch) {
     if (points.size() < 2 || widthMultiplier <= 0)
         return;
 

@@ -133,8 +133,9 @@ class BatchedRenderer : public Renderer {
 protected:
     BatchedRenderer() { m_batched = true; }
 
-    /// Appends world-space triangles to `batch`. Called only when WorldBounds() is in view.
-    virtual void BuildGeometry(const View& view, MeshData& batch) = 0;
+    /// Appends world-space triangles to `batch`. Called only when WorldBounds() is in view; what lies wholly outside
+    /// `sight`, the view's frustum, may be left out.
+    virtual void BuildGeometry(const View& view, const Frustum& sight, MeshData& batch) = 0;
 
 private:
     void AddTo(ScenePass& pass) final;
@@ -159,7 +160,7 @@ public:
 
 private:
     bool HasContent() const override { return points.size() >= 2 && widthMultiplier > 0; }
-    void BuildGeometry(const View& view, MeshData& batch) override;
+    void BuildGeometry(const View& view, const Frustum& sight, MeshData& batch) override;
     vec3 WorldPoint(std::size_t index) const;
 };
 

@@ -71,6 +71,8 @@ public:
 
     // For the renderers being gathered.
     const View& GetView() const { return m_view; }
+    /// The view's frustum.
+    const Frustum& Sight() const { return m_frustum; }
     float ViewDistanceOf(const Renderer& renderer) const { return renderer.m_viewDistance; }
     /// That of the drawables gathered from, or 0 for a pass that gathers each renderer itself.
     std::uint32_t Measuring() const { return m_measuring; }

@@ -46,6 +46,22 @@ float UniformScale(const mat4& transform) {
     return glm::length(vec3(transform[0]));
 }
 
+/// No less than the most that a transform stretches any direction by: the root of its axes' squared lengths.
+float LargestScale(const mat4& transform) {
+    const glm::mat3 axes(transform);
+    return std::sqrt(glm::dot(axes[0], axes[0]) + glm::dot(axes[1], axes[1]) + glm::dot(axes[2], axes[2]));
+}
+
+/// No less than the farthest that a point of the mesh lies from its origin.
+float MeshReach(const Mesh& mesh) {
+    const Bounds bounds = mesh.LocalBounds();
+    return glm::length(glm::max(glm::abs(bounds.min), glm::abs(bounds.max)));
+}
+
+bool TouchesBall(const Frustum& sight, vec3 centre, float radius) {
+    return sight.Touches({centre - radius, centre + radius});
+}
+
 Ray DrawLaunch(const ParticleSettings& settings) {
     Random& random = Random::Shared();
     if (settings.shape == EmissionShape::Cone) {
@@ -499,10 +515,12 @@ Bounds ParticleEmitter::WorldBounds() const {
     return settings.worldSpace ? m_extent : m_extent.Transformed(ParticleSpace());
 }
 
-void ParticleEmitter::BuildGeometry(const View& view, MeshData& batch) {
+void ParticleEmitter::BuildGeometry(const View& view, const Frustum& sight, MeshData& batch) {
     const mat4 space = ParticleSpace();
     const float scale = UniformScale(space);
     const vec3 drift = Drift();
+    // A particle wholly outside the view adds nothing to the picture: it is left out by a ball that holds all it draws.
+    const float meshReach = settings.mesh ? MeshReach(*settings.mesh) * LargestScale(space) : 0;
     for (std::size_t i = 0; i < m_particles.size(); ++i) {
         if (Gone(i))
             continue;
@@ -518,8 +536,10 @@ void ParticleEmitter::BuildGeometry(const View& view, MeshData& batch) {
 
         if (settings.mesh) {
             const float meshScale = settings.additive ? size : size * presence;
-            const FlatParticle standIn{
-                TransformPoint(space, particle.position), {}, meshScale * scale, particle.rotation.z, color, {}};
+            const vec3 at = TransformPoint(space, particle.position);
+            if (!TouchesBall(sight, at, meshScale * meshReach))
+                continue;
+            const FlatParticle standIn{at, {}, meshScale * scale, particle.rotation.z, color, {}};
             if (!AddDistantMeshParticle(batch, view, *settings.mesh, standIn))
                 AddMeshParticle(batch, *settings.mesh,
                                 space * Compose(particle.position, FromEuler(particle.rotation), vec3(meshScale)),
@@ -527,9 +547,15 @@ void ParticleEmitter::BuildGeometry(const View& view, MeshData& batch) {
             continue;
         }
         const vec3 tail = (particle.velocity + drift) * -std::min(settings.streak, age);
-        AddFlatParticle(batch, view,
-                        {TransformPoint(space, particle.position), vec3(space * vec4(tail, 0)), size * scale,
-                         particle.rotation.z, color, settings.look});
+        const FlatParticle flat{TransformPoint(space, particle.position),
+                                vec3(space * vec4(tail, 0)),
+                                size * scale,
+                                particle.rotation.z,
+                                color,
+                                settings.look};
+        // Its corners lie within half its size across and along from the line that its tail draws.
+        if (TouchesBall(sight, flat.position + flat.tail / 2.0f, glm::length(flat.tail) / 2 + flat.size * 0.75f))
+            AddFlatParticle(batch, view, flat);
     }
 }
 

@@ -172,7 +172,7 @@ private:
     };
 
     bool HasContent() const override { return m_living > 0; }
-    void BuildGeometry(const View& view, MeshData& batch) override;
+    void BuildGeometry(const View& view, const Frustum& sight, MeshData& batch) override;
     static void AdvanceAll();
     void ChooseMaterial();
     mat4 ParticleSpace() const;

@@ -95,7 +95,7 @@ TEST_F(CameraWithoutScreen, ABatchedRendererWithNothingToDrawIsLeftOutBeforeItsB
             return {Object().Position() - 0.5f, Object().Position() + 0.5f};
         }
         bool HasContent() const override { return content; }
-        void BuildGeometry(const View&, MeshData&) override {}
+        void BuildGeometry(const View&, const Frustum&, MeshData&) override {}
         bool content = false;
         mutable int measured = 0;
     };

@@ -72,5 +72,47 @@ TEST_F(ParticleDrawingTest, AMeshParticleThatIsSmallOnTheScreenCostsAFewTriangle
     }
 }
 
+TEST_F(ParticleDrawingTest, OnlyTheParticlesThatTheViewTouchesCostTriangles) {
+    MeshData cube;
+    cube.AddBox({}, vec3(1), {});
+    // At the particles' depth the view reaches about 10.3 to each side. Of three particles in one emitter, the first
+    // lies in the view and the second far beyond it; the third lies beyond it too, but its streak reaches back in.
+    struct Case {
+        const char* what;
+        ParticleSettings settings;
+        int triangles;
+    };
+    const Case cases[] = {
+        {"flat", {.size = 1, .look = ParticleLook::Square, .streak = 0.3f}, 4},
+        {"mesh", {.size = 1, .color = kRed, .mesh = Mesh::Create(cube)}, 12},
+    };
+    for (const auto& [what, settings, triangles] : cases) {
+        SceneObject& object = ObjectAt({0, 0, 0});
+        auto& emitter = object.Add<ParticleEmitter>(settings);
+        emitter.Emit(3);
+        const std::span<Particle> particles = emitter.Particles();
+        ASSERT_EQ(particles.size(), 3U) << what;
+        for (Particle& particle : particles) {
+            particle.lifetime = 100;
+            particle.remaining = 99;
+            particle.velocity = vec3(0);
+        }
+        particles[0].position = {0, 0, 0};
+        particles[1].position = {30, 0, 0};
+        particles[2].position = {settings.mesh ? 14.0f : 12.5f, 0, 0};
+        if (!settings.mesh)
+            particles[2].velocity = {10, 0, 0};
+
+        const Bitmap picture = DrawFrame();
+        EXPECT_EQ(Graphics::LastFrameStats().triangles, triangles) << what;
+        EXPECT_FALSE(LooksLike(At(picture, {0, 0, 0}), kBackdrop)) << what;
+        if (!settings.mesh) {
+            EXPECT_FALSE(LooksLike(At(picture, {10, 0, 0}), kBackdrop)) << "the streak reaching into the view";
+        }
+        object.Destroy();
+        Step();
+    }
+}
+
 } // namespace
 } // namespace qv
