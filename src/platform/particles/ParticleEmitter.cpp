@@ -537,7 +537,7 @@ void ParticleEmitter::BuildGeometry(const View& view, const Frustum& sight, Mesh
         if (settings.mesh) {
             const float meshScale = settings.additive ? size : size * presence;
             const vec3 at = TransformPoint(space, particle.position);
-            if (!TouchesBall(sight, at, meshScale * meshReach))
+            if (!TouchesBall(sight, at, std::abs(meshScale) * meshReach))
                 continue;
             const FlatParticle standIn{at, {}, meshScale * scale, particle.rotation.z, color, {}};
             if (!AddDistantMeshParticle(batch, view, *settings.mesh, standIn))
@@ -554,7 +554,8 @@ void ParticleEmitter::BuildGeometry(const View& view, const Frustum& sight, Mesh
                                 color,
                                 settings.look};
         // Its corners lie within half its size across and along from the line that its tail draws.
-        if (TouchesBall(sight, flat.position + flat.tail / 2.0f, glm::length(flat.tail) / 2 + flat.size * 0.75f))
+        if (TouchesBall(sight, flat.position + flat.tail / 2.0f,
+                        glm::length(flat.tail) / 2 + std::abs(flat.size) * 0.75f))
             AddFlatParticle(batch, view, flat);
     }
 }
