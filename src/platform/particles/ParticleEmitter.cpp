@@ -54,7 +54,7 @@ float LargestScale(const mat4& transform) {
 
 /// No less than the farthest that a point of the mesh lies from its origin.
 float MeshReach(const Mesh& mesh) {
-    const Bounds bounds = mesh.LocalBounds();
+    const Bounds& bounds = mesh.LocalBounds();
     return glm::length(glm::max(glm::abs(bounds.min), glm::abs(bounds.max)));
 }
 
