@@ -92,7 +92,7 @@ public:
     /// Passes 1 when the charge is over.
     float ShootDelayProgress() const { return IsInFire() && ShootDelay() != 0 ? FireTime() / ShootDelay() : 0; }
 
-    // The effects and the targeting are optional: each weapon kind has those that it shows.
+    // The effects, the model and the targeting are optional: each weapon kind has those that it shows.
     /// The template of a shot's muzzle flash and tracer, and of a ray's hits; its live copy is m_fireEffects.
     Template<WeaponViewEffect> m_fireEffect;
     /// Shown while it charges.
@@ -117,7 +117,7 @@ public:
     int m_attackPointIndex = -1;
     Handle<SoundSource> m_equippedSoundSource;
     std::shared_ptr<const AudioEvent> m_equippedSound;
-    QV_REQUIRED(m_viewPref, m_icon, m_equippedSoundSource, m_equippedSound)
+    QV_REQUIRED(m_icon, m_equippedSoundSource, m_equippedSound)
 
 private:
     /// Where the fire cycle stands. A fire begins charging and is firing once the row's shoot delay is over, which

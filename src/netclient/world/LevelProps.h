@@ -59,14 +59,13 @@ public:
 
     /// Takes effect only together with m_damageEffect.
     EDamageAnimMode m_eDamageAnimMode = EDamageAnimMode::NONE;
-    // Pooled effects.
+    // Pooled effects, both optional. Without m_damageEffect a change of `hp` shows nothing at all.
     Template<> m_damageEffect;
     Template<> m_destroyEffect;
     /// Optional: the ruin that stands in while the object is switched off.
     Template<> m_replaceObject;
     /// Only for the FRAMES mode.
     std::vector<Handle<SceneObject>> m_hpFrames;
-    QV_REQUIRED_WITH_BASE(SceneObjectWrapper, m_damageEffect, m_destroyEffect)
 
     void HandleEvent(int eventId, const Hashtable& parameters) override;
 

@@ -25,9 +25,8 @@ public:
     QV_SCENE_OBJECT(BonusGenerator, bonusId, haveBonus, cooldown, radius, fixedBonusId, bonusType)
 
     bool m_autoPickUp = false;
-    /// Shown while there is a pick-up.
+    /// Optional: shown while there is a pick-up.
     Handle<SceneObject> m_view;
-    QV_REQUIRED_WITH_BASE(Client::World::Objects::SceneObjectWrapper, m_view)
     /// The new `bonusId`; raised only when there is a view.
     Signal<int> onChangeBonus;
 

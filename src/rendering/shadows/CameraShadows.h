@@ -8,8 +8,8 @@ namespace qv {
 /// the collector. Only one may be enabled at a time, since the shaders' inputs are global.
 class CameraShadows : public Component {
 public:
+    /// Without one the component does nothing.
     Handle<ShadowCollector> defaultShadowCollector;
-    QV_REQUIRED(defaultShadowCollector)
 
     /// Null while inactive.
     const ShadowController* Controller() const { return _shadowController.get(); }
