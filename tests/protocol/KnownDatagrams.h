@@ -2,6 +2,7 @@
 
 #include "protocol/HexBytes.h"
 #include "protocol/RecordWalker.h"
+#include "protocol/encoding/PlexaSerializer.h"
 #include "protocol/events/AllEvents.h"
 #include "protocol/operations/AllOperations.h"
 #include "protocol/transport/Packets.h"
@@ -81,6 +82,20 @@ KnownDatagram EventDatagram(std::string name, const Record& record, std::string 
                 return Head(event->Code(), 0) + Values(*record.get());
             },
             Bytes(writer.Written().begin() + 3, writer.Written().end())};
+}
+
+/// A record carried inside others, alone: its presence marker and its members.
+template <class Record>
+KnownDatagram PayloadRow(std::string name, const Record& record, std::string hex) {
+    ByteWriter writer;
+    Vask::Plexa::PlexaSerializer::WriteValue(writer, std::optional<Record>(record));
+    return {std::move(name), std::move(hex), Bytes(writer.Written().begin(), writer.Written().end()), Values(record),
+            [](ByteSpan payload) {
+                ByteReader reader(payload);
+                std::optional<Record> read;
+                Vask::Plexa::PlexaSerializer::ReadMember(reader, read);
+                return Values(read.value());
+            }};
 }
 
 void AddGameOperations(std::vector<KnownDatagram>& rows);

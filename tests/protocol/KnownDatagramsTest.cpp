@@ -81,6 +81,36 @@ std::vector<KnownDatagram> KnownDatagrams() {
                                 "00 01 00 00 00 00 00 00 01 00 00 " // sales: small_x15 and big2_x20 of the ten
                                 "80"));                             // no platform token
 
+    rows.push_back(PayloadRow("owned item, every value its own",
+                              SItemInfo{.m_vehicleId = 300,
+                                        .m_upgradeArmor = -3,
+                                        .m_upgradeTower = 100,
+                                        .m_upgradeGun = -128,
+                                        .m_upgradeTrack = 45,
+                                        .m_upgradeEngine = 127,
+                                        .m_weaponId = -7,
+                                        .m_customItemId = 70000,
+                                        .m_count = 12},
+                              "00 D8 04 "         // the record, vehicle 300
+                              "FD 64 80 2D 7F "   // sbyte upgrades: armor -3, tower 100, gun -128, track 45, engine 127
+                              "0D E0 C5 08 18")); // weapon -7, custom item 70000, count 12
+
+    // Each of the ten flags takes the bits of its place (1 to 10) across these four, so two flags that traded places
+    // differ in one of them.
+    rows.push_back(PayloadRow(
+        "sales, first bits",
+        SalesInfo{.small_x15 = true, .medium_x15 = true, .big_x15 = true, .big2_x15 = true, .ultra_x15 = true},
+        "00 01 00 01 00 01 00 01 00 01 00"));
+    rows.push_back(PayloadRow(
+        "sales, second bits",
+        SalesInfo{.small_x20 = true, .medium_x15 = true, .big_x20 = true, .big2_x15 = true, .ultra_x20 = true},
+        "00 00 01 01 00 00 01 01 00 00 01"));
+    rows.push_back(PayloadRow("sales, third bits",
+                              SalesInfo{.medium_x20 = true, .big_x15 = true, .big_x20 = true, .big2_x15 = true},
+                              "00 00 00 00 01 01 01 01 00 00 00"));
+    rows.push_back(PayloadRow("sales, fourth bits", SalesInfo{.big2_x20 = true, .ultra_x15 = true, .ultra_x20 = true},
+                              "00 00 00 00 00 00 00 00 01 01 01"));
+
     EnterToWorld::Request enter;
     enter.m_iAccountId = 123456;
     enter.m_strToken = "tok";
@@ -117,6 +147,30 @@ std::vector<KnownDatagram> KnownDatagrams() {
                                        "02 C8 42 80 02 C8 C2 "       // bottom right 100 (42C80000), 0, -100
                                        "02 C8 C2 02 48 42 02 C8 42 " // top left -100, 50 (42480000), 100
                                        "02 80 3F BF 02 80 3F"));     // tile 1 (3F800000), 0.5 (3F000000), 1
+
+    EnterToWorld::Response enteredAlike;
+    enteredAlike.m_itemId = 300;
+    enteredAlike.m_fPositionX = 1.5F;
+    enteredAlike.m_fPositionY = -2.25F;
+    enteredAlike.m_fPositionZ = 0.1F;
+    enteredAlike.m_strWorldName = "Ann";
+    enteredAlike.m_fBottomRightX = 100;
+    enteredAlike.m_fBottomRightY = -0.5F;
+    enteredAlike.m_fBottomRightZ = 12.75F;
+    enteredAlike.m_fTopLeftX = 2;
+    enteredAlike.m_fTopLeftY = 0.3F;
+    enteredAlike.m_fTopLeftZ = -7.5F;
+    enteredAlike.m_fTileDimensionsX = 1000.5F;
+    enteredAlike.m_fTileDimensionsY = 300000;
+    enteredAlike.m_fTileDimensionsZ = -0.125F;
+    rows.push_back(ResponseDatagram<EnterToWorld>("entered the world, every value its own", 8, enteredAlike,
+                                                  "6F 00 01 08 00 00 00 "             // tag, Ok, operation 1, id 8
+                                                  "00 D8 04 "                         // the record, avatar item 300
+                                                  "02 C0 3F 02 10 C0 04 CD CC CC 3D " // position 1.5, -2.25, 0.1
+                                                  "43 41 6E 6E "                      // world "Ann"
+                                                  "02 C8 42 01 BF 02 4C 41 "          // bottom right 100, -0.5, 12.75
+                                                  "C0 04 9A 99 99 3E 02 F0 C0 "       // top left 2, 0.3, -7.5
+                                                  "03 20 7A 44 03 7C 92 48 01 BE"));  // tile 1000.5, 300000, -0.125
 
     TryAttack::Request attack;
     attack.m_itemId = 17;
