@@ -347,6 +347,106 @@ void AddEvents(std::vector<KnownDatagram>& rows) {
                                  "00 00 "                         // vehicle table: empty
                                  "01"));                          // weapon table: absent
 
+    // Every cell present, one row a table: the columns of the four row records in their order.
+    Rc2Cl_UpdateStaticDb fullTablesEvent;
+    fullTablesEvent.m_version = "Ann";
+    auto fullBulletRow = std::make_shared<StaticData::bullet>();
+    fullBulletRow->id = 21;
+    fullBulletRow->name = "Bo";
+    fullBulletRow->bullet_type_id = -7;
+    fullBulletRow->speed = 1.5F;
+    fullBulletRow->explosion_radius = -2.25F;
+    fullBulletRow->life_time = 0.1F;
+    fullBulletRow->life_time_random = 100.0F;
+    fullBulletRow->interactor_id = 70000;
+    fullBulletRow->interactor_time = -0.5F;
+    fullBulletRow->power = 12.75F;
+    fullBulletRow->interactor2_id = 45;
+    fullBulletRow->power2 = 2.0F;
+    fullBulletRow->interactor2_time = 0.3F;
+    fullBulletRow->trajectory_id = -1000;
+    fullTablesEvent.m_replication.bullet = std::make_shared<StaticData::Table<StaticData::bullet>>();
+    fullTablesEvent.m_replication.bullet->Add(21, fullBulletRow);
+    auto fullInteractorRow = std::make_shared<StaticData::interactor>();
+    fullInteractorRow->id = 4;
+    fullInteractorRow->name = "Cy";
+    fullInteractorRow->max_stack = 99;
+    fullInteractorRow->is_damage = -2;
+    fullTablesEvent.m_replication.interactor = std::make_shared<StaticData::Table<StaticData::interactor>>();
+    fullTablesEvent.m_replication.interactor->Add(4, fullInteractorRow);
+    auto fullVehicleRow = std::make_shared<StaticData::vehicle>();
+    fullVehicleRow->id = 7;
+    fullVehicleRow->name = "Dee";
+    fullVehicleRow->price = 17;
+    fullVehicleRow->is_hard_price = -300000;
+    fullVehicleRow->show_in_game = 1234;
+    fullVehicleRow->speed = 65;
+    fullVehicleRow->hardness = -64;
+    fullVehicleRow->attackspeed = 8000000;
+    fullVehicleRow->damage = 2;
+    fullVehicleRow->upgrade_price_mult = -7.5F;
+    fullVehicleRow->upgrade_time_mult = 1000.5F;
+    fullVehicleRow->gold_mult = 300000.0F;
+    fullVehicleRow->level = 640;
+    fullVehicleRow->type = -33;
+    fullVehicleRow->can_buy = 4000;
+    fullVehicleRow->enable = 11;
+    fullTablesEvent.m_replication.vehicle = std::make_shared<StaticData::Table<StaticData::vehicle>>();
+    fullTablesEvent.m_replication.vehicle->Add(7, fullVehicleRow);
+    auto fullWeaponRow = std::make_shared<StaticData::weapon>();
+    fullWeaponRow->id = 30;
+    fullWeaponRow->name = "Eve";
+    fullWeaponRow->cooldown = -0.125F;
+    fullWeaponRow->reload_time = 64.0F;
+    fullWeaponRow->bullets_per_attack = -5;
+    fullWeaponRow->bullets_count = 777;
+    fullWeaponRow->bullet_id = 63;
+    fullWeaponRow->weapon_type_id = 150000;
+    fullWeaponRow->scatter = 9.8F;
+    fullWeaponRow->scatter_in_move = -333.25F;
+    fullWeaponRow->weapon_slot_type_id = -129;
+    fullWeaponRow->show_in_game = 88;
+    fullWeaponRow->shoot_delay = 0.75F;
+    fullWeaponRow->reticle_zoom = 1.5F;
+    fullWeaponRow->can_move = 1000000;
+    fullWeaponRow->can_rotate = 12;
+    fullWeaponRow->price = -40000;
+    fullWeaponRow->is_hard_price = 300;
+    fullWeaponRow->description = "Flo";
+    fullTablesEvent.m_replication.weapon = std::make_shared<StaticData::Table<StaticData::weapon>>();
+    fullTablesEvent.m_replication.weapon->Add(30, fullWeaponRow);
+    rows.push_back(
+        EventDatagram("Rc2Cl_UpdateStaticDb with a full row in every table", fullTablesEvent,
+                      "65 1F "                         // tag, event 31
+                      "00 43 41 6E 6E "                // the record, version "Ann"
+                      "00 02 2A 00 "                   // bullet: one row, key 21, the row:
+                      "00 2A 00 42 42 6F 00 0D "       //   id 21, name "Bo", bullet_type_id -7
+                      "00 02 C0 3F 00 02 10 C0 "       //   speed 1.5, explosion_radius -2.25
+                      "00 04 CD CC CC 3D 00 02 C8 42 " //   life_time 0.1, life_time_random 100
+                      "00 E0 C5 08 00 01 BF "          //   interactor_id 70000, interactor_time -0.5
+                      "00 02 4C 41 00 5A 00 C0 "       //   power 12.75, interactor2_id 45, power2 2
+                      "00 04 9A 99 99 3E 00 CF 0F "    //   interactor2_time 0.3, trajectory_id -1000
+                      "00 02 08 00 "                   // interactor: one row, key 4, the row:
+                      "00 08 00 42 43 79 00 C6 01 "    //   id 4, name "Cy", max_stack 99
+                      "00 03 "                         //   is_damage -2
+                      "00 02 0E 00 "                   // vehicle: one row, key 7, the row:
+                      "00 0E 00 43 44 65 65 00 22 "    //   id 7, name "Dee", price 17
+                      "00 BF CF 24 00 A4 13 00 82 01 " //   is_hard_price -300000, show_in_game 1234, speed 65
+                      "00 7F 00 80 C8 D0 07 00 04 "    //   hardness -64, attackspeed 8000000, damage 2
+                      "00 02 F0 C0 00 03 20 7A 44 "    //   upgrade_price_mult -7.5, upgrade_time_mult 1000.5
+                      "00 03 7C 92 48 00 80 0A 00 41 " //   gold_mult 300000, level 640, type -33
+                      "00 C0 3E 00 16 "                //   can_buy 4000, enable 11
+                      "00 02 3C 00 "                   // weapon: one row, key 30, the row:
+                      "00 3C 00 43 45 76 65 00 01 BE " //   id 30, name "Eve", cooldown -0.125
+                      "00 02 80 42 00 09 00 92 0C "    //   reload_time 64, bullets_per_attack -5, bullets_count 777
+                      "00 7E 00 E0 A7 12 "             //   bullet_id 63, weapon_type_id 150000
+                      "00 04 CD CC 1C 41 "             //   scatter 9.8
+                      "00 03 A0 A6 C3 00 81 02 "       //   scatter_in_move -333.25, weapon_slot_type_id -129
+                      "00 B0 01 00 02 40 3F "          //   show_in_game 88, shoot_delay 0.75
+                      "00 02 C0 3F 00 80 89 7A 00 18 " //   reticle_zoom 1.5, can_move 1000000, can_rotate 12
+                      "00 FF F0 04 00 D8 04 "          //   price -40000, is_hard_price 300
+                      "00 43 46 6C 6F"));              //   description "Flo"
+
     Rc2Cl_QuestionTask questionTaskEvent;
     questionTaskEvent.m_guid = "Bo";
     questionTaskEvent.m_text = "Cy";
