@@ -3,6 +3,17 @@
 // The events of both servers, and those among the lobby and the game servers and the command tool. Every field holds a
 // value of its own, so a swapped pair, a wrong width or a wrong kind shows.
 namespace qv::MMO::Common::KnownRows {
+namespace {
+
+/// A table that holds the one row given.
+template <class Row>
+std::shared_ptr<StaticData::Table<Row>> OneRow(int64_t key, std::shared_ptr<Row> row) {
+    auto table = std::make_shared<StaticData::Table<Row>>();
+    table->Add(key, std::move(row));
+    return table;
+}
+
+} // namespace
 
 void AddEvents(std::vector<KnownDatagram>& rows) {
     NewObjectInVisibleArea newObjectInVisibleAreaEvent;
@@ -327,10 +338,8 @@ void AddEvents(std::vector<KnownDatagram>& rows) {
     interactorRow->name = "speed";
     interactorRow->max_stack = -1;
     interactorRow->is_damage = 1;
-    updateStaticDbEvent.m_replication.bullet = std::make_shared<StaticData::Table<StaticData::bullet>>();
-    updateStaticDbEvent.m_replication.bullet->Add(9, bulletRow);
-    updateStaticDbEvent.m_replication.interactor = std::make_shared<StaticData::Table<StaticData::interactor>>();
-    updateStaticDbEvent.m_replication.interactor->Add(3, interactorRow);
+    updateStaticDbEvent.m_replication.bullet = OneRow(9, bulletRow);
+    updateStaticDbEvent.m_replication.interactor = OneRow(3, interactorRow);
     updateStaticDbEvent.m_replication.vehicle = std::make_shared<StaticData::Table<StaticData::vehicle>>();
     rows.push_back(EventDatagram("Rc2Cl_UpdateStaticDb", updateStaticDbEvent,
                                  "65 1F "                         // tag, event 31
@@ -365,15 +374,13 @@ void AddEvents(std::vector<KnownDatagram>& rows) {
     fullBulletRow->power2 = 2.0F;
     fullBulletRow->interactor2_time = 0.3F;
     fullBulletRow->trajectory_id = -1000;
-    fullTablesEvent.m_replication.bullet = std::make_shared<StaticData::Table<StaticData::bullet>>();
-    fullTablesEvent.m_replication.bullet->Add(21, fullBulletRow);
+    fullTablesEvent.m_replication.bullet = OneRow(21, fullBulletRow);
     auto fullInteractorRow = std::make_shared<StaticData::interactor>();
     fullInteractorRow->id = 4;
     fullInteractorRow->name = "Cy";
     fullInteractorRow->max_stack = 99;
     fullInteractorRow->is_damage = -2;
-    fullTablesEvent.m_replication.interactor = std::make_shared<StaticData::Table<StaticData::interactor>>();
-    fullTablesEvent.m_replication.interactor->Add(4, fullInteractorRow);
+    fullTablesEvent.m_replication.interactor = OneRow(4, fullInteractorRow);
     auto fullVehicleRow = std::make_shared<StaticData::vehicle>();
     fullVehicleRow->id = 7;
     fullVehicleRow->name = "Dee";
@@ -391,8 +398,7 @@ void AddEvents(std::vector<KnownDatagram>& rows) {
     fullVehicleRow->type = -33;
     fullVehicleRow->can_buy = 4000;
     fullVehicleRow->enable = 11;
-    fullTablesEvent.m_replication.vehicle = std::make_shared<StaticData::Table<StaticData::vehicle>>();
-    fullTablesEvent.m_replication.vehicle->Add(7, fullVehicleRow);
+    fullTablesEvent.m_replication.vehicle = OneRow(7, fullVehicleRow);
     auto fullWeaponRow = std::make_shared<StaticData::weapon>();
     fullWeaponRow->id = 30;
     fullWeaponRow->name = "Eve";
@@ -413,8 +419,7 @@ void AddEvents(std::vector<KnownDatagram>& rows) {
     fullWeaponRow->price = -40000;
     fullWeaponRow->is_hard_price = 300;
     fullWeaponRow->description = "Flo";
-    fullTablesEvent.m_replication.weapon = std::make_shared<StaticData::Table<StaticData::weapon>>();
-    fullTablesEvent.m_replication.weapon->Add(30, fullWeaponRow);
+    fullTablesEvent.m_replication.weapon = OneRow(30, fullWeaponRow);
     rows.push_back(
         EventDatagram("Rc2Cl_UpdateStaticDb with a full row in every table", fullTablesEvent,
                       "65 1F "                         // tag, event 31
