@@ -1,12 +1,5 @@
-#include "protocol/HexBytes.h"
-#include "protocol/RecordWalker.h"
-#include "protocol/events/AllEvents.h"
-#include "protocol/operations/AllOperations.h"
-#include "protocol/transport/Packets.h"
+#include "protocol/KnownDatagrams.h"
 
-#include <gtest/gtest.h>
-
-#include <functional>
 #include <limits>
 
 // Whole datagrams of both servers, written out byte by byte from the field tables of the records. The round trips of
@@ -16,75 +9,8 @@
 // little-endian bytes (one below 80 becomes 80 | it, else a count comes first); a text is 40 | its length below 64,
 // else 00 and the length as a varint, then UTF-8, with 80 for none; a record, list or dictionary starts with 00
 // (01 for none), and a list or dictionary then gives its count as a varint.
-namespace qv::MMO::Common {
+namespace qv::MMO::Common::KnownRows {
 namespace {
-
-using namespace Events;
-using namespace Operations;
-using Network::EventData;
-using Network::OperationRequest;
-using Network::OperationResponse;
-namespace Datagram = Network::Datagram;
-
-struct KnownDatagram {
-    std::string name;
-    std::string hex;
-    /// What our framing and encoder make of the filled record.
-    Bytes written;
-    /// The code, id and values of the filled record, and what the decoder reads from a datagram as the same text.
-    std::string values;
-    std::function<std::string(ByteSpan)> read;
-    /// For an event, what the encoder appends to a writer that already holds bytes, with those left out.
-    Bytes appended;
-};
-
-std::string Head(int code, int uniqId) {
-    return fmt::format("code {} id {} | ", code, uniqId);
-}
-
-template <class Op>
-KnownDatagram RequestDatagram(std::string name, int uniqId, const typename Op::Request& record, std::string hex) {
-    const auto code = Op().OpType();
-    return {std::move(name), std::move(hex), Datagram::Write(OperationRequest(code, uniqId, record.To())),
-            Head(static_cast<int>(code), uniqId) + Values(record), [](ByteSpan datagram) {
-                const auto request = Datagram::ReadRequest(datagram);
-                const auto record = OperationData::From<typename Op::Request>(request.value().Parameters());
-                return Head(static_cast<int>(request->OperationCode()), request->UniqId()) + Values(*record);
-            }};
-}
-
-template <class Op>
-KnownDatagram ResponseDatagram(std::string name, int uniqId, const typename Op::Response& record, std::string hex) {
-    const auto code = Op().OpType();
-    const Bytes payload = record.To();
-    const OperationRequest answered(code, uniqId, {});
-    return {std::move(name), std::move(hex), Datagram::Write(OperationResponse(answered, ReturnCode::Ok, payload)),
-            Head(static_cast<int>(code), uniqId) + Values(record), [](ByteSpan datagram) {
-                const auto response = Datagram::ReadResponse(datagram);
-                EXPECT_EQ(response.value().ReturnCode(), ReturnCode::Ok);
-                const auto record =
-                    OperationData::From<typename Op::Response>(response->Parameters(), response->DataOffset());
-                return Head(static_cast<int>(response->OperationCode()), response->UniqId()) + Values(*record);
-            }};
-}
-
-template <class Record>
-KnownDatagram EventDatagram(std::string name, const Record& record, std::string hex) {
-    ByteWriter writer;
-    writer.Write(Bytes{1, 2, 3});
-    Datagram::Write(record, writer);
-    return {std::move(name),
-            std::move(hex),
-            Datagram::Write(EventData(record)),
-            Head(record.EventDataId(), 0) + Values(record),
-            [](ByteSpan datagram) {
-                const auto event = Datagram::ReadEvent(datagram);
-                const auto record = std::dynamic_pointer_cast<Record>(
-                    EventDataReader::From(event.value().Parameters(), event->Code(), event->DataOffset()));
-                return Head(event->Code(), 0) + Values(*record.get());
-            },
-            Bytes(writer.Written().begin() + 3, writer.Written().end())};
-}
 
 constexpr float kMax = std::numeric_limits<float>::max();
 constexpr float kTiniest = std::numeric_limits<float>::denorm_min();
@@ -155,6 +81,36 @@ std::vector<KnownDatagram> KnownDatagrams() {
                                 "00 01 00 00 00 00 00 00 01 00 00 " // sales: small_x15 and big2_x20 of the ten
                                 "80"));                             // no platform token
 
+    rows.push_back(PayloadRow("owned item, every value its own",
+                              SItemInfo{.m_vehicleId = 300,
+                                        .m_upgradeArmor = -3,
+                                        .m_upgradeTower = 100,
+                                        .m_upgradeGun = -128,
+                                        .m_upgradeTrack = 45,
+                                        .m_upgradeEngine = 127,
+                                        .m_weaponId = -7,
+                                        .m_customItemId = 70000,
+                                        .m_count = 12},
+                              "00 D8 04 "         // the record, vehicle 300
+                              "FD 64 80 2D 7F "   // sbyte upgrades: armor -3, tower 100, gun -128, track 45, engine 127
+                              "0D E0 C5 08 18")); // weapon -7, custom item 70000, count 12
+
+    // Each of the ten flags takes the bits of its place (1 to 10) across these four, so two flags that traded places
+    // differ in one of them.
+    rows.push_back(PayloadRow(
+        "sales, first bits",
+        SalesInfo{.small_x15 = true, .medium_x15 = true, .big_x15 = true, .big2_x15 = true, .ultra_x15 = true},
+        "00 01 00 01 00 01 00 01 00 01 00"));
+    rows.push_back(PayloadRow(
+        "sales, second bits",
+        SalesInfo{.small_x20 = true, .medium_x15 = true, .big_x20 = true, .big2_x15 = true, .ultra_x20 = true},
+        "00 00 01 01 00 00 01 01 00 00 01"));
+    rows.push_back(PayloadRow("sales, third bits",
+                              SalesInfo{.medium_x20 = true, .big_x15 = true, .big_x20 = true, .big2_x15 = true},
+                              "00 00 00 00 01 01 01 01 00 00 00"));
+    rows.push_back(PayloadRow("sales, fourth bits", SalesInfo{.big2_x20 = true, .ultra_x15 = true, .ultra_x20 = true},
+                              "00 00 00 00 00 00 00 00 01 01 01"));
+
     EnterToWorld::Request enter;
     enter.m_iAccountId = 123456;
     enter.m_strToken = "tok";
@@ -191,6 +147,30 @@ std::vector<KnownDatagram> KnownDatagrams() {
                                        "02 C8 42 80 02 C8 C2 "       // bottom right 100 (42C80000), 0, -100
                                        "02 C8 C2 02 48 42 02 C8 42 " // top left -100, 50 (42480000), 100
                                        "02 80 3F BF 02 80 3F"));     // tile 1 (3F800000), 0.5 (3F000000), 1
+
+    EnterToWorld::Response enteredAlike;
+    enteredAlike.m_itemId = 300;
+    enteredAlike.m_fPositionX = 1.5F;
+    enteredAlike.m_fPositionY = -2.25F;
+    enteredAlike.m_fPositionZ = 0.1F;
+    enteredAlike.m_strWorldName = "Ann";
+    enteredAlike.m_fBottomRightX = 100;
+    enteredAlike.m_fBottomRightY = -0.5F;
+    enteredAlike.m_fBottomRightZ = 12.75F;
+    enteredAlike.m_fTopLeftX = 2;
+    enteredAlike.m_fTopLeftY = 0.3F;
+    enteredAlike.m_fTopLeftZ = -7.5F;
+    enteredAlike.m_fTileDimensionsX = 1000.5F;
+    enteredAlike.m_fTileDimensionsY = 300000;
+    enteredAlike.m_fTileDimensionsZ = -0.125F;
+    rows.push_back(ResponseDatagram<EnterToWorld>("entered the world, every value its own", 8, enteredAlike,
+                                                  "6F 00 01 08 00 00 00 "             // tag, Ok, operation 1, id 8
+                                                  "00 D8 04 "                         // the record, avatar item 300
+                                                  "02 C0 3F 02 10 C0 04 CD CC CC 3D " // position 1.5, -2.25, 0.1
+                                                  "43 41 6E 6E "                      // world "Ann"
+                                                  "02 C8 42 01 BF 02 4C 41 "          // bottom right 100, -0.5, 12.75
+                                                  "C0 04 9A 99 99 3E 02 F0 C0 "       // top left 2, 0.3, -7.5
+                                                  "03 20 7A 44 03 7C 92 48 01 BE"));  // tile 1000.5, 300000, -0.125
 
     TryAttack::Request attack;
     attack.m_itemId = 17;
@@ -362,6 +342,9 @@ std::vector<KnownDatagram> KnownDatagrams() {
                                      "D8 04 "      // message 300
                                      "DC 0B "      // at 750 minutes, 12:30
                                      "00 54 01")); // account type 0, sender 42, VIP byte 1
+    AddGameOperations(rows);
+    AddLobbyOperations(rows);
+    AddEvents(rows);
     return rows;
 }
 
@@ -388,4 +371,4 @@ TEST(KnownDatagrams, ATimeReadsTheSameWhateverItsKind) {
 }
 
 } // namespace
-} // namespace qv::MMO::Common
+} // namespace qv::MMO::Common::KnownRows
