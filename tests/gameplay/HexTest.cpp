@@ -69,6 +69,19 @@ TEST_F(HexTest, CellsAreFoundByPointAndByNeighbourhood) {
         EXPECT_FALSE(grid.GetCell(outside));
 }
 
+// The servers' grid rounds √3/2 one float step lower; the navigation grid must not take its value.
+TEST_F(HexTest, CentresContainmentAndOutlineTakeHalfRootThreeAs0_8660254) {
+    grid.Object().SetPosition({});
+    Build(3, 4);
+    EXPECT_EQ(At(1, 0)->Center(), vec3(1.5f, 0, 0.8660254f));
+    EXPECT_EQ(At(2, 3)->Center(), vec3(3, 0, 5.1961524f));
+    EXPECT_TRUE(At(0, 0)->IsInside({2 * 0.8660254f, 0, 0}));
+
+    grid.m_bDebugDraw = true;
+    Step();
+    EXPECT_EQ(grid.Object().Get<DebugLines>()->WorldBounds().min, vec3(-0.95f, 0, -0.95f * 0.8660254f));
+}
+
 TEST_F(HexTest, ALockOpensABlockedCellInTheDynamicMapOnly) {
     Build(1, 3);
     At(0, 1)->SetType(EType::NOT_PASS);

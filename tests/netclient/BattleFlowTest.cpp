@@ -56,7 +56,8 @@ public:
     template <class PeerType>
     void Join(const std::string& address) {
         game = NetGame::Create(heard, NetSettings(address));
-        ASSERT_TRUE(game->Init(std::make_shared<PeerType>(*game, false)));
+        peer = std::make_shared<PeerType>(*game, false);
+        ASSERT_TRUE(game->Init(peer));
         ASSERT_TRUE(WaitUntil([&] { return game->State() == GameState::Connected; }));
         StartLevel();
         game->EnterToWorld(12, 30);
@@ -76,6 +77,7 @@ public:
     std::optional<Rc> rc;
     test::GameRecorder heard;
     std::shared_ptr<NetGame> game;
+    std::shared_ptr<Peer> peer;
 };
 
 TEST_F(BattleFlow, FromLoginToTheResult) {
@@ -233,6 +235,27 @@ TEST_F(BattleFlow, OfflineThePlayerSignsInEntersAndIsArmed) {
     EXPECT_EQ(InSlot(1)->CurrBulletsCount(), InSlot(1)->MaxBulletsCount());
     EXPECT_EQ(std::ranges::count(heard.lines, "connect"), 1);
     EXPECT_EQ(PeerLocalServer::NextItemId(), 10008);
+}
+
+// The servicing inside SetDisconnected delivers what was queued before the end; this is what a handler of the same
+// servicing puts to the server after it.
+TEST_F(BattleFlow, OfflineWorkQueuedAsTheGameEndsIsDeliveredLater) {
+    Place<Server::World::Objects::BonusGenerator>(2);
+    ASSERT_NO_FATAL_FAILURE(Join<PeerLocalServer>(""));
+    ASSERT_EQ(game->Items().OfType(EItemType::Weapon).size(), 1u);
+    Common::Operations::TryPickUp::Request pickUp;
+    pickUp.m_weaponItemId = game->Items().OfType(EItemType::Weapon).front()->Id();
+    Move::SendRequest(*game, 1, 0, {}, [&](auto&, EOpRet) {
+        game->SetDisconnected(StatusCode::Disconnect);
+        peer->RequestOperation({Common::EType::TryPickUp, 1000, pickUp.To()}, true);
+    });
+    Step();
+    EXPECT_EQ(game->State(), GameState::Disconnected);
+    heard.Take();
+    Step();
+    // The pick-up's two events reach the ended game, which takes neither.
+    constexpr const char* kLateEvent = "error Unexpected event! State:Disconnected EVENT:EventData";
+    EXPECT_THAT(heard.lines, ElementsAre(kLateEvent, kLateEvent));
 }
 
 } // namespace

@@ -117,6 +117,15 @@ TEST_F(SharedHexGrid, SavesWhatItLoaded) {
     EXPECT_LT(Vec3::Distance(At(1, 1)->Center(), {1.5F, 3, 2.598076F}), 1e-5);
 }
 
+// √3/2 is 0.8660253 here, one float step below the battle grid's.
+TEST_F(SharedHexGrid, CentresTakeHalfRootThreeAs0_8660253) {
+    Load(kTwoByTwo);
+    EXPECT_EQ(At(0, 0)->Center(), Vec3(0, 0, 0));
+    EXPECT_EQ(At(0, 1)->Center(), Vec3(0, 2, 1.7320506F));
+    EXPECT_EQ(At(1, 0)->Center(), Vec3(1.5F, 0.1F, 0.8660253F));
+    EXPECT_EQ(At(1, 1)->Center(), Vec3(1.5F, 3, 3 * 0.8660253F));
+}
+
 TEST_F(SharedHexGrid, FindsCellsByWorldPosition) {
     Load(kTwoByTwo);
     EXPECT_EQ(grid.GetCell({9.8F, 0, 19.8F}), At(0, 0));

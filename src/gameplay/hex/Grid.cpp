@@ -12,7 +12,9 @@
 namespace qv::Hex {
 namespace {
 
-using HexLayout::kHalfSqrt3;
+/// √3/2 as the navigation grid has it everywhere: in the layout, containment, the first guess and the outline.
+constexpr float kHalfSqrt3 = 0.8660254f;
+constexpr HexLayout::Layout kLayout{kHalfSqrt3};
 
 constexpr float kOutlineShare = 0.95f;
 constexpr Color kOutlineColor{0, 1, 0, 1};
@@ -31,7 +33,7 @@ std::array<vec3, 12> UnitHexagonEdges() {
 }
 
 vec3 CentreAt(float radius, int x, int y, float height) {
-    const vec2 centre = HexLayout::CentreOf(radius, x, y);
+    const vec2 centre = kLayout.CentreOf(radius, x, y);
     return {centre.x, height, centre.y};
 }
 
@@ -47,7 +49,7 @@ void ForEachCell(const Grid::CellTable& cells, Visit visit) {
 
 Cell::Cell(Grid& grid, int x, int y, float height)
     : m_vCenter(CentreAt(grid.m_fRadius, x, y, height)),
-      m_fHorizontal(HexLayout::HorizontalOf(grid.m_fRadius)),
+      m_fHorizontal(kLayout.HorizontalOf(grid.m_fRadius)),
       m_fVertival(HexLayout::VerticalOf(grid.m_fRadius)),
       m_iX(x),
       m_iY(y),
@@ -88,7 +90,7 @@ ivec2 Grid::BuiltSize() const {
 
 CellPtr Grid::GetCell(vec3 vPoint) const {
     const vec3 offset = vPoint - Object().Position();
-    const auto guess = HexLayout::GuessCell({offset.x, offset.z}, m_fRadius, BuiltSize().x, BuiltSize().y);
+    const auto guess = kLayout.GuessCell({offset.x, offset.z}, m_fRadius, BuiltSize().x, BuiltSize().y);
     if (!guess)
         return nullptr;
 

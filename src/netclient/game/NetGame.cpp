@@ -109,9 +109,10 @@ void NetGame::ServicePeer() {
         m_peer->Service();
     }
     // An ended game is never connected again, so its network thread and socket go now, once what the transport
-    // had to report about the end has been delivered. The peer itself stays, and refuses every request.
+    // had to report about the end has been delivered. The peer itself stays, and refuses every request; the offline
+    // one still delivers what it holds on later servicings.
     if (m_servicing == 0 && State() == GameState::Disconnected)
-        m_peer->Stop();
+        m_peer->StopNetwork();
 }
 
 bool NetGame::RequestOperation(Common::EType eType, std::shared_ptr<Common::IOperationHandler> handler,

@@ -16,7 +16,7 @@ public:
 
     bool Connect(const std::string& address, int port, const std::string& key, int reconnectDelay) override;
     void Disconnect() override;
-    /// Drops whatever is queued.
+    /// For a listener that goes: drops whatever is queued. The end of a game does not stop it.
     void Stop() override;
     bool RequestOperation(const Network::OperationRequest& request, bool reliable) override;
     void Service() override;

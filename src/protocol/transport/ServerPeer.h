@@ -66,6 +66,9 @@ public:
 
     /// Says goodbye to the server. The listener hears nothing more.
     void Stop() override;
+    /// Stop for what comes over the network alone: the host goes, and the listener hears nothing more from it. A peer
+    /// that also delivers work of its own (the offline one) goes on delivering that.
+    void StopNetwork() { ServerPeer::Stop(); }
 
     /// Returns at once; false only when no socket could be bound. `reconnectDelay` is in milliseconds.
     virtual bool Connect(const std::string& address, int port, const std::string& key, int reconnectDelay);

@@ -10,6 +10,8 @@ namespace {
 constexpr int kMaxSide = 1 << 16;
 constexpr HexLayout::FileForm kFileForm{"GridSerializeWrapper", "width", "height", "radius", "cells",
                                         "CellSerializeWrapper"};
+/// √3/2 as the servers' grid has always had it, one float step below the nearest one.
+constexpr HexLayout::Layout kLayout{0.8660253f};
 
 } // namespace
 
@@ -54,7 +56,7 @@ const ICell* Grid::GetDirectedNeighboringCell(const ICell& source, const Vec3& v
 }
 
 const ICell* Grid::GetCell(const Vec3& vPoint) const {
-    const auto guess = HexLayout::GuessCell({vPoint.x - m_pos.x, vPoint.z - m_pos.z}, m_cellSize, m_width, m_height);
+    const auto guess = kLayout.GuessCell({vPoint.x - m_pos.x, vPoint.z - m_pos.z}, m_cellSize, m_width, m_height);
     if (!guess)
         return nullptr;
     if (const ICell* cell = m_arCells[guess->x][guess->y].get(); cell->IsInside(vPoint))
@@ -96,8 +98,8 @@ void Grid::FromSerialize(const GridSerializeWrapper& wrapper) {
     for (int i = 0; i < wrapper.width; ++i) {
         for (int j = 0; j < wrapper.height; ++j) {
             const auto [type, height] = wrapper.cells[HexLayout::RecordIndex(i, j, wrapper.width)];
-            const vec2 centre = HexLayout::CentreOf(a, i, j);
-            cells[i].push_back(std::make_unique<Cell>(Vec3(centre.x, height, centre.y), HexLayout::HorizontalOf(a),
+            const vec2 centre = kLayout.CentreOf(a, i, j);
+            cells[i].push_back(std::make_unique<Cell>(Vec3(centre.x, height, centre.y), kLayout.HorizontalOf(a),
                                                       HexLayout::VerticalOf(a), i, j, static_cast<ECellType>(type),
                                                       m_pos));
         }

@@ -15,9 +15,9 @@ int IndexOf(float quotient, int count) {
 
 } // namespace
 
-std::optional<ivec2> GuessCell(vec2 offset, float radius, int width, int height) {
+std::optional<ivec2> Layout::GuessCell(vec2 offset, float radius, int width, int height) const {
     const int column = IndexOf(offset.x / (radius * kColumnSpacing), width);
-    const int row = IndexOf(offset.y / (2 * radius * kHalfSqrt3), height);
+    const int row = IndexOf(offset.y / (2 * radius * halfSqrt3), height);
     if (column < 0 || row < 0)
         return std::nullopt;
     return ivec2(column, row);

@@ -12,20 +12,28 @@
 /// description file that lists the cells row by row. Each grid keeps its own classes, names and limits.
 namespace qv::HexLayout {
 
-/// √3/2 as the servers' grid has always had it, one float step below the nearest one.
-inline constexpr float kHalfSqrt3 = 0.8660253f;
 inline constexpr float kColumnSpacing = 1.5f;
 /// Farther than any neighbour can be.
 inline constexpr float kFarthestNeighbour = 9999999;
 
-/// A cell's centre relative to the grid's origin, seen from above: (x, z).
-inline vec2 CentreOf(float radius, int column, int row) {
-    return {kColumnSpacing * radius * float(column), radius * kHalfSqrt3 * float(2 * row + column % 2)};
-}
-/// The two extents that containment measures against.
-inline float HorizontalOf(float radius) {
-    return radius * kHalfSqrt3;
-}
+/// A grid's proportions. The two grids round √3/2 to different floats and each keeps its own, so each passes its
+/// value in.
+struct Layout {
+    float halfSqrt3;
+
+    /// A cell's centre relative to the grid's origin, seen from above: (x, z).
+    vec2 CentreOf(float radius, int column, int row) const {
+        return {kColumnSpacing * radius * float(column), radius * halfSqrt3 * float(2 * row + column % 2)};
+    }
+    /// The horizontal of the two extents that containment measures against.
+    float HorizontalOf(float radius) const { return radius * halfSqrt3; }
+
+    /// The cell to test first for a point at `offset` (x, z) from the grid's origin, the quotients truncated toward
+    /// zero; none outside a grid of `width` by `height`. The answer may still be one of its neighbours.
+    std::optional<ivec2> GuessCell(vec2 offset, float radius, int width, int height) const;
+};
+
+/// The vertical of the two extents that containment measures against.
 inline float VerticalOf(float radius) {
     return radius / 2;
 }
@@ -35,10 +43,6 @@ inline float VerticalOf(float radius) {
 inline bool Contains(float dx, float dz, float horizontal, float vertical) {
     return dz <= 2 * vertical && 2 * vertical * horizontal - dx * vertical - dz * horizontal >= 0;
 }
-
-/// The cell to test first for a point at `offset` (x, z) from the grid's origin, the quotients truncated toward zero;
-/// none outside a grid of `width` by `height`. The answer may still be one of its neighbours.
-std::optional<ivec2> GuessCell(vec2 offset, float radius, int width, int height);
 
 /// The neighbours of column x, row y that lie in the grid, in the order that the nearest-neighbour search relies on.
 std::vector<ivec2> NeighboursOf(int x, int y, int width, int height);

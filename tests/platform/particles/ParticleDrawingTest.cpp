@@ -75,18 +75,26 @@ TEST_F(ParticleDrawingTest, AMeshParticleThatIsSmallOnTheScreenCostsAFewTriangle
 TEST_F(ParticleDrawingTest, OnlyTheParticlesThatTheViewTouchesCostTriangles) {
     MeshData cube;
     cube.AddBox({}, vec3(1), {});
+    const auto mesh = Mesh::Create(cube);
     // At the particles' depth the view reaches about 10.3 to each side. Of three particles in one emitter, the first
-    // lies in the view and the second far beyond it; the third lies beyond it too, but its streak reaches back in.
+    // lies in the view and the second far beyond it; the third lies beyond it too, and in some cases its streak or
+    // its body reaches back in. A negative size draws as large as a positive one. A mesh particle of negative size
+    // is drawn by its stand-in, so there only the picture is checked.
     struct Case {
         const char* what;
         ParticleSettings settings;
-        int triangles;
+        float third;
+        bool reachesIn;
+        std::optional<int> triangles;
     };
     const Case cases[] = {
-        {"flat", {.size = 1, .look = ParticleLook::Square, .streak = 0.3f}, 4},
-        {"mesh", {.size = 1, .color = kRed, .mesh = Mesh::Create(cube)}, 12},
+        {"flat", {.size = 1, .look = ParticleLook::Square, .streak = 0.3f}, 12.5f, true, 4},
+        {"flat of negative size", {.size = -4, .look = ParticleLook::Square}, 11.5f, true, 4},
+        {"mesh", {.size = 1, .color = kRed, .mesh = mesh}, 14, false, 12},
+        {"large mesh", {.size = 4, .color = kRed, .mesh = mesh}, 11.5f, true, 24},
+        {"large mesh of negative size", {.size = -4, .color = kRed, .mesh = mesh}, 11.5f, true, std::nullopt},
     };
-    for (const auto& [what, settings, triangles] : cases) {
+    for (const auto& [what, settings, third, reachesIn, triangles] : cases) {
         SceneObject& object = ObjectAt({0, 0, 0});
         auto& emitter = object.Add<ParticleEmitter>(settings);
         emitter.Emit(3);
@@ -99,15 +107,17 @@ TEST_F(ParticleDrawingTest, OnlyTheParticlesThatTheViewTouchesCostTriangles) {
         }
         particles[0].position = {0, 0, 0};
         particles[1].position = {30, 0, 0};
-        particles[2].position = {settings.mesh ? 14.0f : 12.5f, 0, 0};
+        particles[2].position = {third, 0, 0};
         if (!settings.mesh)
             particles[2].velocity = {10, 0, 0};
 
         const Bitmap picture = DrawFrame();
-        EXPECT_EQ(Graphics::LastFrameStats().triangles, triangles) << what;
+        if (triangles) {
+            EXPECT_EQ(Graphics::LastFrameStats().triangles, *triangles) << what;
+        }
         EXPECT_FALSE(LooksLike(At(picture, {0, 0, 0}), kBackdrop)) << what;
-        if (!settings.mesh) {
-            EXPECT_FALSE(LooksLike(At(picture, {10, 0, 0}), kBackdrop)) << "the streak reaching into the view";
+        if (reachesIn) {
+            EXPECT_FALSE(LooksLike(At(picture, {10, 0, 0}), kBackdrop)) << what << " reaching into the view";
         }
         object.Destroy();
         Step();
