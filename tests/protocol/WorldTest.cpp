@@ -126,6 +126,20 @@ TEST_F(SharedHexGrid, CentresTakeHalfRootThreeAs0_8660253) {
     EXPECT_EQ(At(1, 1)->Center(), Vec3(1.5F, 3, 3 * 0.8660253F));
 }
 
+// A column of seven: from the seventh row on, the stepped centre lies a float step or more beyond 2 × 0.8660253 × row.
+TEST_F(SharedHexGrid, CentresAreSteppedRowByRow) {
+    std::ofstream out(file);
+    out << R"(<GridSerializeWrapper width="1" height="7" radius="1"><cells>)";
+    for (int row = 0; row < 7; ++row)
+        out << R"(<CellSerializeWrapper t="0" h="0"/>)";
+    out << "</cells></GridSerializeWrapper>";
+    out.close();
+    grid.Load(file);
+    EXPECT_EQ(At(0, 5)->Center().z, 8.66025352F);
+    EXPECT_EQ(At(0, 6)->Center().z, 10.3923044F);
+    EXPECT_NE(At(0, 6)->Center().z, 2 * 0.8660253F * 6);
+}
+
 TEST_F(SharedHexGrid, FindsCellsByWorldPosition) {
     Load(kTwoByTwo);
     EXPECT_EQ(grid.GetCell({9.8F, 0, 19.8F}), At(0, 0));

@@ -93,16 +93,23 @@ void Grid::FromSerialize(const GridSerializeWrapper& wrapper) {
     if (int64_t{wrapper.width} * wrapper.height > std::ssize(wrapper.cells))
         throw Failure("The grid lists fewer cells than its size needs");
 
+    // The centres come from a running point that steps along the columns and rows, as the servers lay the grid out:
+    // far from the origin its sums part from a product in the last bits.
     const float a = wrapper.radius;
+    const float b = kLayout.HorizontalOf(a);
+    Vec3 point(-HexLayout::kColumnSpacing * a, 0, -2 * b);
     CellTable cells(wrapper.width);
     for (int i = 0; i < wrapper.width; ++i) {
+        point.x += HexLayout::kColumnSpacing * a;
+        if (i % 2 == 1)
+            point.z += b;
         for (int j = 0; j < wrapper.height; ++j) {
+            point.z += 2 * b;
             const auto [type, height] = wrapper.cells[HexLayout::RecordIndex(i, j, wrapper.width)];
-            const vec2 centre = kLayout.CentreOf(a, i, j);
-            cells[i].push_back(std::make_unique<Cell>(Vec3(centre.x, height, centre.y), kLayout.HorizontalOf(a),
-                                                      HexLayout::VerticalOf(a), i, j, static_cast<ECellType>(type),
-                                                      m_pos));
+            cells[i].push_back(std::make_unique<Cell>(Vec3(point.x, height, point.z), b, HexLayout::VerticalOf(a), i, j,
+                                                      static_cast<ECellType>(type), m_pos));
         }
+        point.z = -2 * b;
     }
     m_arCells = std::move(cells);
     m_width = wrapper.width;
