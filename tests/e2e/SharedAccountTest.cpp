@@ -143,5 +143,33 @@ TEST_F(SharedAccountTest, ABattleLeftHalfWayEarnsNothingAndTheNextStartsFromTheA
     EXPECT_EQ(Errors(), "");
 }
 
+TEST_F(SharedAccountTest, ABattleSpendsNothingAtTheStartForADeathInTheOneBefore) {
+    log.Expect(test::kSessionEndLine);
+    StartOnline();
+    // The player dies before leaving, as a battle on "Island" ends for it; or after, as its match goes on without it.
+    for (const bool diesAfterLeaving : {false, true}) {
+        SCOPED_TRACE(diesAfterLeaving ? "killed after leaving" : "killed before leaving");
+        ASSERT_NO_FATAL_FAILURE(EnterBattle());
+        const int helmets = Owned(kHelmet);
+        if (!diesAfterLeaving) {
+            server.Kill(kPlayer);
+            ASSERT_TRUE(WaitUntil([&] { return Owned(kHelmet) == helmets - 1; }));
+        }
+        ASSERT_NO_FATAL_FAILURE(LeaveBattle());
+        if (diesAfterLeaving)
+            server.Kill(kPlayer);
+        lobby.ForgetRequests();
+
+        ASSERT_NO_FATAL_FAILURE(EnterBattle());
+        Advance(1);
+        Settle();
+        EXPECT_EQ(Me().State(), MMO::Common::EItemStates::Idle);
+        EXPECT_EQ(lobby.Count<MMO::Common::Operations::Cl2Rc_ConsumeWeapon>(), 0);
+        EXPECT_EQ(Owned(kHelmet), diesAfterLeaving ? helmets : helmets - 1);
+        ASSERT_NO_FATAL_FAILURE(LeaveBattle());
+    }
+    EXPECT_EQ(Errors(), "");
+}
+
 } // namespace
 } // namespace qv

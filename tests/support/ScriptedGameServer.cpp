@@ -125,7 +125,12 @@ void ScriptedGameServer::ScriptWeapons() {
 void ScriptedGameServer::Enter(const Op::EnterToWorld::Request& request) {
     // Set while nobody is told: the player's first properties carry them.
     m_entered = m_playerKnowsItself = false;
-    SetProperties(kPlayer, {{"parId", request.m_parachuteId}, {"hatId", request.m_hatId}});
+    // Each entry is a new avatar. One left dead by the session before would reach the client as a death, for which
+    // it spends the account's consumables.
+    m_avatars[kPlayer].state = EItemStates::Idle;
+    SetProperties(
+        kPlayer,
+        {{"parId", request.m_parachuteId}, {"hatId", request.m_hatId}, {"hp", AvatarOf(kPlayer).Int("hp.max")}});
     onEntering.Raise();
     m_entered = true;
     for (const auto& [id, avatar] : m_avatars)

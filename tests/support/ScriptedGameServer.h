@@ -10,7 +10,8 @@
 
 namespace qv::test {
 
-/// A game server with which a test tells a battle. Items added before the player enters are announced as it does.
+/// A game server with which a test tells a battle. Items added before the player enters are announced as it does;
+/// the player enters alive and with full health, however the session before left its avatar.
 ///
 ///     const int enemy = server.AddAvatar("Enemy", {0, 0, 20}, {{"team", 2}});
 ///     server.GiveWeapon(server.kPlayer, 0, 14);
