@@ -31,7 +31,7 @@ inline constexpr const char* kDroppedDatagramLines =
     R"(The property [^ ]+ takes no value of type '[^']*'|)"
     // The checked accesses with an index or id from the wire.
     R"(The dictionary has no key -?[0-9]+|No row with id -?[0-9]+|Item -?[0-9]+ has no weapon slot -?[0-9]+|)"
-    R"(Item -?[0-9]+ has a malformed slot property [^\r\n]*|)"
+    R"(Item -?[0-9]+ has a malformed slot property [\s\S]*|)"
     R"(Avatar -?[0-9]+ is in the world already|)"
     // What comes at a time when nothing can take it: an answer to no request, which the client's operations cannot
     // make a handler for, or news of a level or a match that has not begun.
