@@ -30,7 +30,8 @@ inline constexpr const char* kDroppedDatagramLines =
     R"(The record holds (a number that is not finite|a point beyond any world)|)"
     R"(The property [^ ]+ takes no value of type '[^']*'|)"
     // The checked accesses with an index or id from the wire.
-    R"(The dictionary has no key -?[0-9]+|No row with id -?[0-9]+|Item -?[0-9]+ has no weapon slot -?[0-9]+|)"
+    R"(The dictionary has no key -?[0-9]+|No row with id -?[0-9]+|A row lacks a cell that is read|)"
+    R"(Item -?[0-9]+ has no weapon slot -?[0-9]+|)"
     R"(Item -?[0-9]+ has a malformed slot property [\s\S]*|)"
     R"(Avatar -?[0-9]+ is in the world already|)"
     // What comes at a time when nothing can take it: an answer to no request, which the client's operations cannot

@@ -5,17 +5,6 @@
 namespace qv::MMO::Common {
 namespace {
 
-/// A dictionary that arrived absent. It names the dictionary and keeps the stack of the access, so that the log tells
-/// it from an optional that the code itself left empty.
-class AbsentDictionary final : public std::bad_optional_access, public platform::ThrowSite {
-public:
-    explicit AbsentDictionary(const char* what) : m_message(std::string("The property set has no ") + what) {}
-    const char* what() const noexcept override { return m_message.c_str(); }
-
-private:
-    std::string m_message;
-};
-
 template <class Stored>
 constexpr const char* DictionaryName() {
     if constexpr (std::is_same_v<Stored, float>)
@@ -38,7 +27,7 @@ template <class Values>
 auto& Present(Values& values) {
     using Stored = typename std::remove_cvref_t<Values>::value_type::mapped_type;
     if (!values) [[unlikely]]
-        throw AbsentDictionary(DictionaryName<Stored>());
+        throw platform::AbsentValue(std::string("The property set has no ") + DictionaryName<Stored>());
     return *values;
 }
 
