@@ -1,16 +1,52 @@
 #include "AllocationCount.h"
 #include "platform/core/Log.h"
+#include "support/LogCheck.h"
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <new>
 
 namespace {
 
 thread_local std::size_t t_allocations = 0;
 std::atomic<std::size_t> g_allocations = 0;
+
+/// Shows what the chosen reporter shows, but fails a benchmark whose log holds a failure that it did not declare, as a
+/// test would: its runs are reported as errors, and the program ends with 1.
+class LogCheckingReporter final : public benchmark::BenchmarkReporter {
+public:
+    explicit LogCheckingReporter(benchmark::BenchmarkReporter* shown) : m_shown(shown) {}
+
+    bool Failed() const { return m_failed; }
+
+    bool ReportContext(const Context& context) override {
+        qv::test::LogCheck::Begin();
+        return m_shown->ReportContext(context);
+    }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        const std::string problems = qv::test::LogCheck::End();
+        qv::test::LogCheck::Begin();
+        if (problems.empty())
+            return m_shown->ReportRuns(runs);
+        m_failed = true;
+        std::vector<Run> failed = runs;
+        for (Run& run : failed) {
+            run.error_occurred = true;
+            run.error_message = problems;
+        }
+        m_shown->ReportRuns(failed);
+    }
+
+    void Finalize() override { m_shown->Finalize(); }
+
+private:
+    std::unique_ptr<benchmark::BenchmarkReporter> m_shown;
+    bool m_failed = false;
+};
 
 } // namespace
 
@@ -46,7 +82,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
-    benchmark::RunSpecifiedBenchmarks();
+    LogCheckingReporter reporter(benchmark::CreateDefaultDisplayReporter());
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.Failed() ? 1 : 0;
 }

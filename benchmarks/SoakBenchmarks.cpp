@@ -36,11 +36,7 @@ int CountObjects(const SceneObject::List& objects) {
 /// The offline game in a window, played through its widgets.
 class Soak : public GameTest {
 public:
-    Soak() {
-        m_window.emplace(WindowOptions{"Soak", {1280, 720}, true});
-        test::LogCheck::Begin();
-        log.Expect(test::kSessionEndLine);
-    }
+    Soak() { m_window.emplace(WindowOptions{"Soak", {1280, 720}, true}); }
 
     static std::string Errors() { return LogRecorder::Unexpected(); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Failure.h"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,7 +30,8 @@ private:
 };
 
 /// A column of a row: a Variant, or none at all, which is a different state from a null Variant. Read it as
-/// `row->price->Value()`. Rows come from the network too, so following an absent cell throws.
+/// `row->price->Value()`. Rows come from the network too, so following an absent cell throws a std::bad_optional_access
+/// that says so.
 template <class T>
 class Cell {
 public:
@@ -43,12 +46,19 @@ public:
         : m_variant(std::in_place, val) {}
 
     explicit operator bool() const { return m_variant.has_value(); }
-    Variant<T>& operator*() { return m_variant.value(); }
-    const Variant<T>& operator*() const { return m_variant.value(); }
-    Variant<T>* operator->() { return &m_variant.value(); }
-    const Variant<T>* operator->() const { return &m_variant.value(); }
+    Variant<T>& operator*() { return Present(m_variant); }
+    const Variant<T>& operator*() const { return Present(m_variant); }
+    Variant<T>* operator->() { return &Present(m_variant); }
+    const Variant<T>* operator->() const { return &Present(m_variant); }
 
 private:
+    template <class Optional>
+    static auto& Present(Optional& variant) {
+        if (!variant) [[unlikely]]
+            throw platform::AbsentValue("A row lacks a cell that is read");
+        return *variant;
+    }
+
     std::optional<Variant<T>> m_variant;
 };
 

@@ -90,6 +90,15 @@ TEST(ItemCustomProperties, ANameIsFoundOnlyUnderItsType) {
     EXPECT_THROW(set.ToHashtable(), std::invalid_argument);
     set.m_floats.reset();
     EXPECT_THROW(set.ToHashtable(), std::bad_optional_access);
+
+    // A dictionary that arrived absent is named, so that the log tells bad bytes from a fault of the reader.
+    EXPECT_THAT([&] { set.ToHashtable(); },
+                testing::ThrowsMessage<std::bad_optional_access>("The property set has no floats"));
+    set.m_ints.reset();
+    EXPECT_THAT([&] { set.GetInt("hp", 0); },
+                testing::ThrowsMessage<std::bad_optional_access>("The property set has no integers"));
+    EXPECT_THAT([&] { set.SetInt("hp", 1); },
+                testing::ThrowsMessage<std::bad_optional_access>("The property set has no integers"));
 }
 
 TEST(ItemCustomProperties, TablesKeepEveryValuesType) {

@@ -47,6 +47,9 @@ TEST(CellTest, AbsentNullAndFilledAreThreeStates) {
     IntCell cell;
     EXPECT_FALSE(cell);
     EXPECT_ANY_THROW(cell->Value());
+    // Named, so that the log tells a damaged row from a fault of its reader.
+    EXPECT_THAT([&] { cell->Value(); },
+                testing::ThrowsMessage<std::bad_optional_access>("A row lacks a cell that is read"));
 
     cell = SqlTables::Variant<int>(5, true);
     EXPECT_TRUE(cell->IsNull());

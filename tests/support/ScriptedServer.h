@@ -12,11 +12,33 @@
 
 namespace qv::test {
 
-/// The error lines with which the client drops a datagram that it cannot read or handle, as its transport's rules say:
-/// the failure's message, " \r\n" and its back trace; or a line naming an event or an answer that it could not read or
-/// that no state took. For the tests that send damaged datagrams or nonsense.
+/// The error lines with which the client drops a datagram that bad input has made unreadable or unfit, as its
+/// transport's rules say: the failure's message, " \r\n" and its back trace; or a line naming an event or an answer
+/// that it could not read or that no state took. For the tests that send damaged datagrams or nonsense. Any other
+/// failure of a listener is a fault of the client, and fails them.
 inline constexpr const char* kDroppedDatagramLines =
-    R"([^\r\n]* \r\n[\s\S]*|(RC_NET|NET_ERROR:NET): Invalid reading event data! Event:.*|)"
+    // What the encoding and the records throw for bytes that they cannot read.
+    R"((Unable to read beyond the end of the stream\.|Invalid integer (value|long) in the input stream\.|)"
+    R"([0-9]+ bytes do not fit into a number of [0-9]+\.|Invalid count -[0-9]+ in the input stream\.|)"
+    R"([0-9]+ elements do not fit into the rest of the input stream\.|A text is missing in the input stream\.|)"
+    R"(Invalid (time|kind of time|time offset|version) in the input stream\.|A version has two to four parts\.|)"
+    R"(An identifier must have exactly 16 bytes\.|A key cannot be null\.|)"
+    R"(An item with the same key has already been added\.|Duplicate row id -?[0-9]+|)"
+    R"(No record for the event [^ ]+|The event [^ ]+ holds no record\.|The payload holds no record\.|)"
+    // A record that lacks a part, or holds a number or a value that nothing in the world can take.
+    R"(The property set has no [a-z-]+|The record has no [a-z ]+|)"
+    R"(The record holds (a number that is not finite|a point beyond any world)|)"
+    R"(The property [^ ]+ takes no value of type '[^']*'|)"
+    // The checked accesses with an index or id from the wire.
+    R"(The dictionary has no key -?[0-9]+|No row with id -?[0-9]+|A row lacks a cell that is read|)"
+    R"(Item -?[0-9]+ has no weapon slot -?[0-9]+|)"
+    R"(Item -?[0-9]+ has a malformed slot property [\s\S]*|)"
+    R"(Avatar -?[0-9]+ is in the world already|)"
+    // What comes at a time when nothing can take it: an answer to no request, which the client's operations cannot
+    // make a handler for, or news of a level or a match that has not begun.
+    R"(The method or operation is not implemented\.|A scene event arrived while no level was registered|)"
+    R"(The match ended before the world was entered and its rules had registered) \r\n[\s\S]*|)"
+    R"((RC_NET|NET_ERROR:NET): Invalid reading event data! Event:.*|)"
     R"(NET_ERROR:Unexpected (event|OperationResponse)! State:.*)";
 
 /// The error line of a scripted server that cannot serve a request, as happens when a test damages what the client

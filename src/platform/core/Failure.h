@@ -3,6 +3,7 @@
 #include "platform/core/Base.h"
 
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -31,6 +32,17 @@ std::string ThrowSiteOf(const std::exception& exception);
 class Failure : public std::runtime_error, public ThrowSite {
 public:
     explicit Failure(const std::string& message) : std::runtime_error(message) {}
+};
+
+/// An optional value read that is absent, because it arrived so from outside. It says which, and keeps the stack of the
+/// read, so that the log tells it from an optional that the code itself left empty.
+class AbsentValue : public std::bad_optional_access, public ThrowSite {
+public:
+    explicit AbsentValue(std::string message) : m_message(std::move(message)) {}
+    const char* what() const noexcept override { return m_message.c_str(); }
+
+private:
+    std::string m_message;
 };
 
 /// Hands the exception being handled to `report`: the exception itself, or null for one that is not a std::exception.

@@ -1,11 +1,39 @@
 #include "protocol/values/ItemCustomProperties.h"
 
+#include "platform/core/Failure.h"
+
 namespace qv::MMO::Common {
 namespace {
 
+template <class Stored>
+constexpr const char* DictionaryName() {
+    if constexpr (std::is_same_v<Stored, float>)
+        return "floats";
+    else if constexpr (std::is_same_v<Stored, int32_t>)
+        return "integers";
+    else if constexpr (std::is_same_v<Stored, OptionalText>)
+        return "texts";
+    else if constexpr (std::is_same_v<Stored, std::optional<Vec4>>)
+        return "four-vectors";
+    else if constexpr (std::is_same_v<Stored, std::optional<Vec3>>)
+        return "three-vectors";
+    else if constexpr (std::is_same_v<Stored, uint8_t>)
+        return "bytes";
+    else
+        return "flags";
+}
+
+template <class Values>
+auto& Present(Values& values) {
+    using Stored = typename std::remove_cvref_t<Values>::value_type::mapped_type;
+    if (!values) [[unlikely]]
+        throw platform::AbsentValue(std::string("The property set has no ") + DictionaryName<Stored>());
+    return *values;
+}
+
 template <class Stored, class T>
 T Get(const ItemCustomProperties::Values<Stored>& values, const std::string& name, const T& fallback) {
-    const Stored* found = values.value().Find(name);
+    const Stored* found = Present(values).Find(name);
     return found ? std::optional<T>(*found).value_or(fallback) : fallback;
 }
 
@@ -21,7 +49,7 @@ PropertyValue ToValue(const std::optional<T>& value) {
 
 template <class Stored>
 void AddAll(Hashtable& table, const ItemCustomProperties::Values<Stored>& values) {
-    for (const auto& [name, value] : values.value())
+    for (const auto& [name, value] : Present(values))
         table.Add(name, ToValue(value));
 }
 
@@ -41,31 +69,31 @@ ItemCustomProperties::ItemCustomProperties(const Hashtable& table) : ItemCustomP
 }
 
 void ItemCustomProperties::SetFloat(const std::string& name, float f) {
-    m_floats.value()[name] = f;
+    Present(m_floats)[name] = f;
 }
 
 void ItemCustomProperties::SetInt(const std::string& name, int32_t i) {
-    m_ints.value()[name] = i;
+    Present(m_ints)[name] = i;
 }
 
 void ItemCustomProperties::SetString(const std::string& name, std::string s) {
-    m_strings.value()[name] = std::move(s);
+    Present(m_strings)[name] = std::move(s);
 }
 
 void ItemCustomProperties::SetVec4(const std::string& name, const Vec4& v) {
-    m_vec4.value()[name] = v;
+    Present(m_vec4)[name] = v;
 }
 
 void ItemCustomProperties::SetVec3(const std::string& name, const Vec3& v) {
-    m_vec3.value()[name] = v;
+    Present(m_vec3)[name] = v;
 }
 
 void ItemCustomProperties::SetByte(const std::string& name, uint8_t i) {
-    m_bytes.value()[name] = i;
+    Present(m_bytes)[name] = i;
 }
 
 void ItemCustomProperties::SetBool(const std::string& name, bool i) {
-    m_bools.value()[name] = i;
+    Present(m_bools)[name] = i;
 }
 
 float ItemCustomProperties::GetFloat(const std::string& name, float def) const {

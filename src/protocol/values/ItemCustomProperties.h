@@ -6,7 +6,8 @@
 namespace qv::MMO::Common {
 
 /// The named values of an item or a scene object. The dictionary that a name sits in is its type, and a reader that
-/// asks for another type finds nothing. Touching a dictionary that arrived absent throws std::bad_optional_access.
+/// asks for another type finds nothing. Touching a dictionary that arrived absent throws a std::bad_optional_access
+/// that names it.
 struct ItemCustomProperties {
     template <class T>
     using Values = std::optional<Dictionary<std::string, T>>;

@@ -63,6 +63,20 @@ TEST_F(GarageTest, ArrowsWrapRoundAndSkipDisabledOutfits) {
     EXPECT_TRUE(ui.Shows("Start"));
 }
 
+// Vehicle rows come from the lobby too, and a damaged one may lack the cells that the outfit list filters and prices
+// by; the main screen is built all the same.
+TEST_F(GarageTest, TheOutfitListLeavesOutRowsThatLackItsCells) {
+    StaticDb::Instance().vehicle[7]->enable = std::nullopt;
+    StaticDb::Instance().vehicle[9]->is_hard_price = std::nullopt;
+    StaticDb::Instance().vehicle[12]->price = std::nullopt;
+    OpenGarage();
+    EXPECT_EQ(log.Errors(), "");
+    EXPECT_TRUE(ui.Shows("Skins/Panel/Items/Content/Item4"));
+    EXPECT_FALSE(ui.Shows("Skins/Panel/Items/Content/Item7"));
+    EXPECT_FALSE(ui.Shows("Skins/Panel/Items/Content/Item9"));
+    EXPECT_FALSE(ui.Shows("Skins/Panel/Items/Content/Item12"));
+}
+
 // The outfit rows' names are labels for the designers, in no language of the game.
 TEST_F(GarageTest, OutfitsAreShownWithoutTheirDesignLabels) {
     OpenGarage();

@@ -6,6 +6,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/services/Preferences.h"
 #include "platform/services/RemoteSettings.h"
+#include "staticdb/StaticDb.h"
 #include "ui/lobby/shop/BuyVehicleDlg.h"
 #include "ui/lobby/shop/EquipToBattle.h"
 #include "ui/lobby/shop/Goods.h"
@@ -118,6 +119,19 @@ TEST_F(ShopTest, TheCupsShuffleUntilTheAnswerAndARefusalReturnsToTheStart) {
     Advance(4.5);
     EXPECT_EQ(The<BuyVehicleDlg>().State(), CupState::MIXED);
     EXPECT_GT(glm::distance(The<BuyVehicleDlg>().m_thimble[0]->Position(), home), 1);
+}
+
+// The banners offer vehicles, and the lobby may send a vehicle table that holds none of them.
+TEST_F(ShopTest, AMainScreenWithoutTheVehiclesOnOfferHasNoBanners) {
+    auto vehicles = std::make_shared<StaticData::Table<StaticData::vehicle>>();
+    for (const auto& [id, row] : StaticDb::Instance().vehicle)
+        if (id != 18 && id != 38 && id != 42)
+            vehicles->Add(id, row);
+    StaticDb::Instance().Replicate({.vehicle = vehicles});
+    RemoteSettings::Instance().Set("Promo_Knight", true);
+    StartOnline();
+    EXPECT_FALSE(ui.Shows("BannerBackdrop"));
+    EXPECT_FALSE(ui.Shows("Promo_Knight"));
 }
 
 TEST_F(ShopTest, BannersAreRationedByDelayCountAndToken) {

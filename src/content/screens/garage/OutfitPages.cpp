@@ -78,8 +78,9 @@ Ui<ScrollView> AddItemList(const UiNode& parent) {
 void AddSkinList(const UiNode& parent, GarageView& garage) {
     const auto page = parent.Group("Skins");
     const auto list = AddItemList(page);
+    // A row received from the lobby may lack a cell; one that cannot be filtered or priced is not listed.
     for (const auto& [id, row] : StaticDb::Instance().vehicle)
-        if (row->enable->Value() != 0)
+        if (row->enable && row->price && row->is_hard_price && row->enable->Value() != 0)
             AddItemTile(list, garage, EPage::SKINS, int(id), OutfitIcon(int(id)), row->is_hard_price->Value());
     AddStepArrows(page, {&garage, &GarageView::OnPressBack}, {&garage, &GarageView::OnPressNext});
     garage.m_skinPage = page;

@@ -52,8 +52,9 @@ public:
 
     Handle<SelectCharacterScreen> m_root;
     Handle<SceneObject> m_bg;
+    /// Empty when the vehicle table that the lobby sent holds none of the vehicles on offer.
     std::vector<Handle<PromoBanner>> m_banners;
-    QV_REQUIRED(m_root, m_bg, m_banners)
+    QV_REQUIRED(m_root, m_bg)
 
 private:
     void WhenStarted() override;
