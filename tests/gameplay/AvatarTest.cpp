@@ -622,8 +622,9 @@ float NearestInPicture(const Camera& camera, const SceneObject& object) {
 enum class Leaving { OnRequest, AtTheZonesEnd };
 
 /// The flight over the island, at its speed, height and heading, with a jump zone as large, and the player looking
-/// ahead, to either side or back by the parameter's degrees from the course.
-class JumpViewTest : public AvatarTest, public testing::WithParamInterface<std::tuple<Leaving, float>> {
+/// ahead, to either side or back by the parameter's degrees from the course, and holding the stick from before the jump
+/// on: a player who glides sideways while looking back over the shoulder has the hull before the camera as it passes.
+class JumpViewTest : public AvatarTest, public testing::WithParamInterface<std::tuple<Leaving, float, vec2>> {
 public:
     static constexpr vec3 kTakeOff{-210, 65, -30};
     /// The nearest that the aircraft may come to the camera in the picture: there its hull, 5.4 across, would fill
@@ -647,10 +648,11 @@ public:
 };
 
 TEST_P(JumpViewTest, TheAircraftNeverComesCloseInThePictureAndTheCameraDoesOnceItIsClear) {
-    const auto [leaving, heading] = GetParam();
+    const auto [leaving, heading, stick] = GetParam();
     ASSERT_TRUE(PlayUntil([&] { return canvas->heard == "flight zone "; }));
     const float course = glm::degrees(std::atan2(kCourse.x, kCourse.z));
     Drag({AngleDelta(CameraObject().Euler().y, course + heading), 0});
+    PushStick(stick);
     if (leaving == Leaving::OnRequest)
         canvas->OnPressJumpFromAir();
     else
@@ -668,7 +670,8 @@ TEST_P(JumpViewTest, TheAircraftNeverComesCloseInThePictureAndTheCameraDoesOnceI
 
 INSTANTIATE_TEST_SUITE_P(Headings, JumpViewTest,
                          testing::Combine(testing::Values(Leaving::OnRequest, Leaving::AtTheZonesEnd),
-                                          testing::Values(0.0f, 45.0f, 90.0f, 135.0f, 180.0f, 270.0f, 315.0f)));
+                                          testing::Values(0.0f, 45.0f, 90.0f, 135.0f, 180.0f, 270.0f, 315.0f),
+                                          testing::Values(vec2(0, 0), vec2(-1, 0), vec2(0, -1))));
 
 } // namespace
 } // namespace qv
