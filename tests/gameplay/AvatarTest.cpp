@@ -16,6 +16,8 @@
 #include "netclient/game/GameOperations.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/Mesh.h"
+#include "platform/graphics/Renderer.h"
 #include "platform/input/InputNames.h"
 #include "platform/input/NamedInputs.h"
 #include "platform/particles/ParticleEmitter.h"
@@ -550,22 +552,126 @@ TEST_F(FlightTest, AsksForTheJumpAtTheZonesEndAndNeverTakesItsPassengerAway) {
     EXPECT_EQ(Me().Object().Parent(), &Rules().Object());
 }
 
-/// By the way the player looks when leaving: ahead, to either side, back.
-class JumpViewTest : public FlightTest, public testing::WithParamInterface<float> {};
+/// The point of the triangle (a, b, c) nearest to `point`, by the region of its plane that the point falls in.
+vec3 ClosestPointOnTriangle(vec3 point, vec3 a, vec3 b, vec3 c) {
+    const vec3 ab = b - a, ac = c - a, ap = point - a;
+    const float d1 = glm::dot(ab, ap), d2 = glm::dot(ac, ap);
+    if (d1 <= 0 && d2 <= 0)
+        return a;
+    const vec3 bp = point - b;
+    const float d3 = glm::dot(ab, bp), d4 = glm::dot(ac, bp);
+    if (d3 >= 0 && d4 <= d3)
+        return b;
+    const float vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0)
+        return a + ab * (d1 / (d1 - d3));
+    const vec3 cp = point - c;
+    const float d5 = glm::dot(ab, cp), d6 = glm::dot(ac, cp);
+    if (d6 >= 0 && d5 <= d6)
+        return c;
+    const float vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0)
+        return a + ac * (d2 / (d2 - d6));
+    const float va = d3 * d6 - d5 * d4;
+    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0)
+        return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    const float sum = va + vb + vc;
+    return sum > 0 ? a + ab * (vb / sum) + ac * (vc / sum) : a;
+}
 
-TEST_P(JumpViewTest, TheCameraStaysOutOfTheAirframeAndComesCloseOnceClear) {
+/// How near the meshes under `object` come to `camera` within its picture at 1280 by 720; infinity when none shows.
+float NearestInPicture(const Camera& camera, const SceneObject& object) {
+    const float tall = std::tan(glm::radians(camera.fieldOfView) / 2), wide = tall * 1280 / 720;
+    // In view space, which looks along -z, the picture is where all of these are not negative.
+    const std::function<float(vec3)> borders[] = {
+        [&](vec3 p) { return -p.z - camera.nearClip; }, [&](vec3 p) { return p.z + camera.farClip; },
+        [&](vec3 p) { return -p.z * wide - p.x; },      [&](vec3 p) { return -p.z * wide + p.x; },
+        [&](vec3 p) { return -p.z * tall - p.y; },      [&](vec3 p) { return -p.z * tall + p.y; },
+    };
+    float nearest = std::numeric_limits<float>::infinity();
+    std::vector<vec3> corners, clipped;
+    for (const MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->IsEnabled())
+            continue;
+        const mat4 toView = camera.WorldToCameraMatrix() * renderer->Object().WorldMatrix();
+        const MeshData& mesh = renderer->GetMesh()->Data();
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            corners.clear();
+            for (std::size_t k = i; k < i + 3; ++k)
+                corners.push_back(TransformPoint(toView, mesh.vertices[mesh.indices[k]].position));
+            for (const auto& border : borders) {
+                clipped.clear();
+                for (std::size_t k = 0; k < corners.size(); ++k) {
+                    const vec3 from = corners[k], to = corners[(k + 1) % corners.size()];
+                    const float inFrom = border(from), inTo = border(to);
+                    if (inFrom >= 0)
+                        clipped.push_back(from);
+                    if ((inFrom < 0) != (inTo < 0))
+                        clipped.push_back(from + (to - from) * (inFrom / (inFrom - inTo)));
+                }
+                std::swap(corners, clipped);
+            }
+            for (std::size_t k = 2; k < corners.size(); ++k)
+                nearest =
+                    std::min(nearest, glm::length(ClosestPointOnTriangle({}, corners[0], corners[k - 1], corners[k])));
+        }
+    }
+    return nearest;
+}
+
+enum class Leaving { OnRequest, AtTheZonesEnd };
+
+/// The flight over the island, at its speed, height and heading, with a jump zone as large, and the player looking
+/// ahead, to either side or back by the parameter's degrees from the course, and holding the stick from before the jump
+/// on: a player who glides sideways while looking back over the shoulder has the hull before the camera as it passes.
+class JumpViewTest : public AvatarTest, public testing::WithParamInterface<std::tuple<Leaving, float, vec2>> {
+public:
+    static constexpr vec3 kTakeOff{-210, 65, -30};
+    /// The nearest that the aircraft may come to the camera in the picture: there its hull, 5.4 across, would fill
+    /// about 40 % of the picture's height.
+    static constexpr float kClearView = 12;
+
+    JumpViewTest() {
+        Enter();
+        BoxCollider& zone = AddBlock({-5, 220, -5}, {260, 360, 260});
+        zone.SetTrigger(true);
+        zone.Object().SetLayer(Layers::kJumpZone);
+        Rules().m_canvas = canvas = Rules().Object().Add<FlightTest::Canvas>();
+        server.StartFlight(kTakeOff, kTakeOff + kCourse * 420.0f);
+        Play(0.1);
+        aircraft = SceneObject::FindComponent<Aircraft>();
+    }
+
+    static inline const vec3 kCourse = Normalized(vec3(7, 0, 1));
+    Handle<FlightTest::Canvas> canvas;
+    Handle<Aircraft> aircraft;
+};
+
+TEST_P(JumpViewTest, TheAircraftNeverComesCloseInThePictureAndTheCameraDoesOnceItIsClear) {
+    const auto [leaving, heading, stick] = GetParam();
     ASSERT_TRUE(PlayUntil([&] { return canvas->heard == "flight zone "; }));
-    Drag({GetParam(), 0});
+    const float course = glm::degrees(std::atan2(kCourse.x, kCourse.z));
+    Drag({AngleDelta(CameraObject().Euler().y, course + heading), 0});
+    PushStick(stick);
+    if (leaving == Leaving::OnRequest)
+        canvas->OnPressJumpFromAir();
+    else
+        ASSERT_TRUE(PlayUntil([&] { return canvas->heard == "flight zone jump "; }));
+
+    const Camera& camera = *Me().Camera3d()->Camera();
     const Renderer& hull = *aircraft->Object().FindChild("Airframe")->Get<Renderer>();
-    canvas->OnPressJumpFromAir();
-    for (double passed = 0; passed < 1.5; passed += kFrameTime) {
+    for (double passed = 0; passed < 2; passed += kFrameTime) {
         Play(kFrameTime);
         ASSERT_FALSE(hull.WorldBounds().Contains(CameraObject().Position())) << "after " << passed << " s";
+        ASSERT_GT(NearestInPicture(camera, aircraft->Object()), kClearView) << "after " << passed << " s";
     }
     EXPECT_LT(glm::distance(CameraObject().Position(), MyPosition()), 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Headings, JumpViewTest, testing::Values(0.0f, 90.0f, 180.0f, 270.0f));
+INSTANTIATE_TEST_SUITE_P(Headings, JumpViewTest,
+                         testing::Combine(testing::Values(Leaving::OnRequest, Leaving::AtTheZonesEnd),
+                                          testing::Values(0.0f, 45.0f, 90.0f, 135.0f, 180.0f, 270.0f, 315.0f),
+                                          testing::Values(vec2(0, 0), vec2(-1, 0), vec2(0, -1))));
 
 } // namespace
 } // namespace qv

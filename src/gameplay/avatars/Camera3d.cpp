@@ -96,7 +96,7 @@ void Camera3d::OnChangeCameraSens() {
 void Camera3d::LateFrame() {
     const float yaw = Turn();
     SceneObject& body = *m_player->View()->m_body;
-    m_camera->Object().SetPosition(FollowPosition(m_groupPlayer ? m_groupPlayer->Position() : body.Position()));
+    m_camera->Object().SetPosition(FollowPosition(Pivot()));
     m_camera->nearClip = m_player->State() == EItemStates::Hide ? 1 : m_near;
     if (m_player->State() != EItemStates::Death)
         body.SetEuler({0, yaw, 0});
@@ -112,21 +112,33 @@ float Camera3d::Turn() {
     return yaw;
 }
 
+vec3 Camera3d::PositionWith(vec3 offset) const {
+    return OpenPosition(Pivot(), offset);
+}
+
+vec3 Camera3d::Pivot() const {
+    return m_groupPlayer ? m_groupPlayer->Position() : m_player->View()->m_body->Position();
+}
+
 vec3 Camera3d::FollowPosition(vec3 pivot) const {
-    if (m_firstPersonMode)
-        return pivot + kUp * kEyeHeight;
+    if (m_firstPersonMode || m_player->State() != EItemStates::Idle)
+        return OpenPosition(pivot, m_offset);
 
     const vec3 head = pivot + kUp * m_offset.y;
     const vec3 forward = m_camera->Object().Forward();
-    const float distance = glm::length(m_offset);
     vec3 side = m_camera->Object().Right() * m_offset.x;
-    if (m_player->State() == EItemStates::Idle) {
-        if (const auto wall = Physics::CastRay(head, side, glm::length(side), kWalls))
-            side = Normalized(side) * wall->distance * 0.5f;
-        if (const auto wall = Physics::CastRay(head + side, -forward, distance, kWalls))
-            return wall->point + forward * kWallClearance;
-    }
-    return head + side - forward * distance;
+    if (const auto wall = Physics::CastRay(head, side, glm::length(side), kWalls))
+        side = Normalized(side) * wall->distance * 0.5f;
+    if (const auto wall = Physics::CastRay(head + side, -forward, glm::length(m_offset), kWalls))
+        return wall->point + forward * kWallClearance;
+    return head + side - forward * glm::length(m_offset);
+}
+
+vec3 Camera3d::OpenPosition(vec3 pivot, vec3 offset) const {
+    if (m_firstPersonMode)
+        return pivot + kUp * kEyeHeight;
+    const SceneObject& camera = m_camera->Object();
+    return pivot + kUp * offset.y + camera.Right() * offset.x - camera.Forward() * glm::length(offset);
 }
 
 void Camera3d::SetSniperMode(bool mode) {

@@ -28,6 +28,8 @@ public:
     /// x to the side and y up; the camera stays the length of the whole vector behind.
     vec3 Offset() const { return m_offset; }
     void SetOffset(vec3 offset) { m_offset = offset; }
+    /// Where the camera would be, with the look as it is, if it followed at `offset` and no wall stood in the way.
+    vec3 PositionWith(vec3 offset) const;
 
     /// Zooms by the active weapon's scope, or back out.
     void SetSniperMode(bool mode);
@@ -46,7 +48,9 @@ private:
     void WhenDestroyed() override;
     /// The new yaw.
     float Turn();
+    vec3 Pivot() const;
     vec3 FollowPosition(vec3 pivot) const;
+    vec3 OpenPosition(vec3 pivot, vec3 offset) const;
 
     Handle<LevelObjects::Player> m_player;
     Handle<platform::Camera> m_camera;

@@ -6,7 +6,9 @@
 #include "gameplay/battle/Game.h"
 #include "gameplay/rules/GameRules.h"
 #include "platform/core/Time.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/Renderer.h"
+#include "platform/graphics/View.h"
 #include "platform/physics/Collider.h"
 
 namespace qv {
@@ -16,7 +18,10 @@ namespace {
 const vec3 kFlightCameraOffset{0, 0, 50};
 constexpr float kPropellerSpeed = 1000;
 constexpr float kDepartureTime = 20;
-/// Keeps the near plane off the hull.
+/// The nearest that the aircraft may be in the returning follow camera's view: there the hull, 5.4 across, fills about
+/// 40 % of the picture's height.
+constexpr float kClearView = 12;
+/// Keeps the near plane off the hull behind the camera.
 constexpr float kCameraClearance = 1;
 
 bool IsJumpZone(const Collider& collider) {
@@ -77,17 +82,24 @@ void Aircraft::Jump() {
 }
 
 // At its usual distance the follow camera would sit inside the airframe while the passenger is still by the seat, and
-// the hull would fill the screen; it keeps its far flight position until the passenger has fallen clear.
+// the hull would fill the screen; it keeps its far flight position until the view that it would have from its usual
+// place, with the look as it is, holds no part of the aircraft nearer than kClearView.
 void Aircraft::GiveCameraBack(bool now) {
-    Camera3d* camera = m_passenger ? m_passenger->Camera3d() : nullptr;
-    if (!camera || camera->Offset() != kFlightCameraOffset)
+    Camera3d* follow = m_passenger ? m_passenger->Camera3d() : nullptr;
+    if (!follow || follow->Offset() != kFlightCameraOffset)
         return;
-    const vec3 pivot = m_passenger->Object().Position();
-    const float reach =
-        std::abs(m_cameraOffset.x) + std::abs(m_cameraOffset.y) + glm::length(m_cameraOffset) + kCameraClearance;
-    const auto near = [&](const Renderer* part) { return part->WorldBounds().Grown(reach).Contains(pivot); };
-    if (now || std::ranges::none_of(Object().GetAllInChildren<Renderer>(), near))
-        camera->SetOffset(m_cameraOffset);
+    const platform::Camera* camera = follow->Camera();
+    const auto inSight = [&] {
+        const View view{follow->PositionWith(m_cameraOffset), camera->Object().Rotation(),
+                        Perspective(camera->fieldOfView, camera->Aspect(), camera->nearClip, kClearView)};
+        return [eye = view.position, sight = Frustum(view.WorldToClip())](const Renderer* part) {
+            const Bounds bounds = part->WorldBounds();
+            const float distance = glm::distance(glm::clamp(eye, bounds.min, bounds.max), eye);
+            return distance < kCameraClearance || (distance < kClearView && sight.Touches(bounds));
+        };
+    };
+    if (now || !camera || std::ranges::none_of(Object().GetAllInChildren<Renderer>(), inSight()))
+        follow->SetOffset(m_cameraOffset);
 }
 
 // A passenger that the server has not let out by now would otherwise be destroyed with the aircraft.
