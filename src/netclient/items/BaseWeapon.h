@@ -17,6 +17,8 @@ public:
     virtual ~BaseWeapon() = default;
 
     Item& Owner() const { return *m_owner; }
+    /// False once the avatar that carried it has gone, though a view may still hold this state.
+    bool HasOwner() const { return bool(m_owner); }
     const StaticData::weapon& Record() const { return *m_record; }
     const StaticData::bullet& RecordBullet() const { return *m_recordBullet; }
     int Id() const { return m_record->id->Value(); }

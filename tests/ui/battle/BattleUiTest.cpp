@@ -3,6 +3,7 @@
 #include "gameplay/battle/Game.h"
 #include "gameplay/weapons/WeaponController.h"
 #include "netclient/game/GameOperations.h"
+#include "netclient/items/AvatarItem.h"
 #include "netclient/world/SceneRules.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/InputNames.h"
@@ -209,6 +210,27 @@ TEST_F(BattleUiTest, SlotCountsReloadsRunsDryAndDrops) {
     Play(0.1);
     EXPECT_EQ(server.AvatarOf(kPlayer).slots[int(ESlotType::PISTOL)].weaponId, -1);
     EXPECT_EQ(ui.TextOf("Pistol"), "");
+}
+
+TEST_F(BattleUiTest, SlotWhoseWeaponOutlivedItsAvatarShowsNoWeapon) {
+    Enter();
+    Give(ESlotType::PISTOL, kPistol, 1);
+    ui.Press("Pistol");
+    ASSERT_TRUE(ui.Shows("Pistol/In hand"));
+
+    // The state of a weapon of an avatar that has gone, caught in a reload, as a player that stays after its
+    // avatar's removal holds it.
+    auto avatar = std::make_shared<Net::Items::MyItem>(kPlayer, EItemType::Avatar, *Game::Instance().NetGame());
+    auto orphan = std::make_shared<BaseWeapon>(kPistol, *avatar, 6, 1);
+    orphan->ChangeState(EWeaponState::RELOAD);
+    avatar.reset();
+    Me().ActiveWeapon()->RefrashInstance(orphan);
+    Play(0.2);
+
+    EXPECT_EQ(Slot("Pistol").m_icon->GetColor(), kBlack);
+    EXPECT_FALSE(Slot("Pistol").m_canvasGroup->IsInteractable());
+    EXPECT_EQ(ui.TextOf("Pistol"), "");
+    EXPECT_FALSE(ui.Shows("Pistol/In hand"));
 }
 
 TEST_F(BattleUiTest, GrenadeAndItemAreUsedOnceAndLeaveTheWeaponInHand) {

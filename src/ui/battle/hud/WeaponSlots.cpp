@@ -42,9 +42,11 @@ void ShowIfPresent(const Handle<SceneObject>& object, bool shown) {
 } // namespace
 
 WeaponController* LocalPlayerWeaponSlot::Weapon() const {
+    // A player can outlive the removal of its avatar, and the weapons it holds then are no longer usable: their
+    // reload time, for one, is the avatar's.
     if (const LevelObjects::Player* player = Game::Instance().LocalPlayer())
         for (const Handle<WeaponController>& weapon : player->Weapons())
-            if (weapon && weapon->Slot().Type() == m_type)
+            if (weapon && weapon->BaseWeapon().HasOwner() && weapon->Slot().Type() == m_type)
                 return weapon.Get();
     return nullptr;
 }
