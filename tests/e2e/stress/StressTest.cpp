@@ -73,10 +73,12 @@ public:
 
     static Targets StartButtons() { return Named(RandomPlayer::Targets(), {"/StartControls/Start"}); }
 
-    /// On the main screen, signed in, with nothing in front of it.
+    /// On the main screen, signed in, with nothing in front of it. An open option list covers the screen with a target
+    /// that ends in "/Options" too, so the start button must be one to press.
     bool AtHome() const {
         return Scenes::CurrentName() == SceneNames::kMain && LobbyClient().ConnectState() == ERcConnectState::CONNECT &&
-               !Named(RandomPlayer::Targets(), {"/Options"}).empty() && ui.Shows("StartControls");
+               !Named(RandomPlayer::Targets(), {"/Options"}).empty() && ui.Shows("StartControls") &&
+               !StartButtons().empty();
     }
 
     /// Presses what looks like a way out, or failing that anything, until the main screen is free.
