@@ -77,6 +77,14 @@ TEST_F(GarageTest, TheOutfitListLeavesOutRowsThatLackItsCells) {
     EXPECT_FALSE(ui.Shows("Skins/Panel/Items/Content/Item12"));
 }
 
+TEST_F(GarageTest, AnOutfitWhoseRowLacksTheSaleCellIsNotOnOffer) {
+    StaticDb::Instance().vehicle[7]->can_buy = std::nullopt;
+    OpenGarage();
+    ui.Press("Item7");
+    EXPECT_EQ(Preview(), "Vehicle 7");
+    EXPECT_EQ(Offer(), "");
+}
+
 // The outfit rows' names are labels for the designers, in no language of the game.
 TEST_F(GarageTest, OutfitsAreShownWithoutTheirDesignLabels) {
     OpenGarage();

@@ -49,8 +49,9 @@ bool Goods::IsOwned() const {
 bool Goods::IsForSale() const {
     const StaticData::Data& db = StaticDb::Instance();
     switch (kind) {
-    case Kind::Vehicle: return db.vehicle[id]->can_buy->Value() == 1;
-    case Kind::CustomItem: return db.custom_item[id]->can_buy->Value() == 1;
+    // A row from the lobby may lack the cell: then it is not for sale.
+    case Kind::Vehicle: return db.vehicle[id]->can_buy && db.vehicle[id]->can_buy->Value() == 1;
+    case Kind::CustomItem: return db.custom_item[id]->can_buy && db.custom_item[id]->can_buy->Value() == 1;
     default: return Cost().amount != 0;
     }
 }
