@@ -46,18 +46,13 @@ public:
         : m_variant(std::in_place, val) {}
 
     explicit operator bool() const { return m_variant.has_value(); }
-    Variant<T>& operator*() { return Present(m_variant); }
-    const Variant<T>& operator*() const { return Present(m_variant); }
-    Variant<T>* operator->() { return &Present(m_variant); }
-    const Variant<T>* operator->() const { return &Present(m_variant); }
+    Variant<T>& operator*() { return platform::Present(m_variant, kAbsent); }
+    const Variant<T>& operator*() const { return platform::Present(m_variant, kAbsent); }
+    Variant<T>* operator->() { return &platform::Present(m_variant, kAbsent); }
+    const Variant<T>* operator->() const { return &platform::Present(m_variant, kAbsent); }
 
 private:
-    template <class Optional>
-    static auto& Present(Optional& variant) {
-        if (!variant) [[unlikely]]
-            throw platform::AbsentValue("A row lacks a cell that is read");
-        return *variant;
-    }
+    static constexpr std::string_view kAbsent = "A row lacks a cell that is read";
 
     std::optional<Variant<T>> m_variant;
 };

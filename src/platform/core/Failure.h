@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace platform {
@@ -44,6 +45,15 @@ public:
 private:
     std::string m_message;
 };
+
+/// The value inside `value`, an optional that came from outside; an AbsentValue that says `what` and `which` when it is
+/// empty.
+template <class Optional>
+auto& Present(Optional& value, std::string_view what, std::string_view which = {}) {
+    if (!value) [[unlikely]]
+        throw AbsentValue(std::string(what).append(which));
+    return *value;
+}
 
 /// Hands the exception being handled to `report`: the exception itself, or null for one that is not a std::exception.
 /// Call it inside a catch block; `report` may pass the exception on with `throw;`.

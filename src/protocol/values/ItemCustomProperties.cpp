@@ -26,9 +26,7 @@ constexpr const char* DictionaryName() {
 template <class Values>
 auto& Present(Values& values) {
     using Stored = typename std::remove_cvref_t<Values>::value_type::mapped_type;
-    if (!values) [[unlikely]]
-        throw platform::AbsentValue(std::string("The property set has no ") + DictionaryName<Stored>());
-    return *values;
+    return platform::Present(values, "The property set has no ", DictionaryName<Stored>());
 }
 
 template <class Stored, class T>

@@ -48,10 +48,11 @@ bool Goods::IsOwned() const {
 
 bool Goods::IsForSale() const {
     const StaticData::Data& db = StaticDb::Instance();
-    switch (kind) {
     // A row from the lobby may lack the cell: then it is not for sale.
-    case Kind::Vehicle: return db.vehicle[id]->can_buy && db.vehicle[id]->can_buy->Value() == 1;
-    case Kind::CustomItem: return db.custom_item[id]->can_buy && db.custom_item[id]->can_buy->Value() == 1;
+    const auto offered = [](const auto& canBuy) { return canBuy && canBuy->Value() == 1; };
+    switch (kind) {
+    case Kind::Vehicle: return offered(db.vehicle[id]->can_buy);
+    case Kind::CustomItem: return offered(db.custom_item[id]->can_buy);
     default: return Cost().amount != 0;
     }
 }
