@@ -10,22 +10,37 @@ using IntCell = SqlTables::Cell<int>;
 using FloatCell = SqlTables::Cell<float>;
 using TextCell = SqlTables::Cell<std::string>;
 
+// What the columns of the four tables that the lobby replaces take (SqlTables::Accepts), declared here once. Floats
+// must be finite everywhere; a column without a declaration of its own takes any value.
+using PriceCell = SqlTables::Cell<int, {.least = 0}>;               // a negative price cannot be right
+using CurrencyCell = SqlTables::Cell<int, {.least = 0, .most = 1}>; // 0 golds, 1 money
+using SecondsCell = SqlTables::Cell<float, {.least = 0}>;
+using SpeedCell = SqlTables::Cell<float, {.least = 0}>;
+using CountCell = SqlTables::Cell<int, {.least = 0}>;
+using BulletTypeCell = SqlTables::Cell<int, {.least = 1, .most = 3}>; // the ids of `bullet_type`
+using TrajectoryCell = SqlTables::Cell<int, {.least = 0, .most = 4}>; // the ids of `bullet_trajectory`
+using WeaponTypeCell = SqlTables::Cell<int, {.least = 1, .most = 4}>; // the ids of `weapon_type`
+using WeaponSlotCell = SqlTables::Cell<int, {.least = 0, .most = 6}>; // the ids of `weapon_slot_type`
+// A bullet's second effect, absent where it has none.
+using SecondIdCell = SqlTables::Cell<int, {.mayLack = true}>;
+using SecondFloatCell = SqlTables::Cell<float, {.mayLack = true}>;
+
 /// What one attack sends flying. Its reach is speed times life_time.
 struct bullet {
     IntCell id;
     TextCell name;
-    IntCell bullet_type_id; // 1 simple, 2 mine, 3 ray
-    FloatCell speed;
+    BulletTypeCell bullet_type_id; // 1 simple, 2 mine, 3 ray
+    SpeedCell speed;
     FloatCell explosion_radius; // 0 for a direct hit, -1 where it does not apply
-    FloatCell life_time;
+    SecondsCell life_time;
     FloatCell life_time_random;
     IntCell interactor_id;
     FloatCell interactor_time;
     FloatCell power;
-    IntCell interactor2_id; // absent without a second effect
-    FloatCell power2;
-    FloatCell interactor2_time;
-    IntCell trajectory_id;
+    SecondIdCell interactor2_id; // absent without a second effect
+    SecondFloatCell power2;
+    SecondFloatCell interactor2_time;
+    TrajectoryCell trajectory_id;
     QV_MEMBERS(id, name, bullet_type_id, speed, explosion_radius, life_time, life_time_random, interactor_id,
                interactor_time, power, interactor2_id, power2, interactor2_time, trajectory_id)
 };
@@ -125,8 +140,8 @@ struct text {
 struct vehicle {
     IntCell id;
     TextCell name;
-    IntCell price;
-    IntCell is_hard_price; // 0 golds, 1 money
+    PriceCell price;
+    CurrencyCell is_hard_price; // 0 golds, 1 money
     IntCell show_in_game;
     IntCell speed;
     IntCell hardness;
@@ -147,22 +162,22 @@ struct vehicle {
 struct weapon {
     IntCell id;
     TextCell name;
-    FloatCell cooldown;
-    FloatCell reload_time;
-    IntCell bullets_per_attack;
+    SecondsCell cooldown;
+    SecondsCell reload_time;
+    CountCell bullets_per_attack;
     IntCell bullets_count; // magazine size, -1 for none
     IntCell bullet_id;
-    IntCell weapon_type_id; // an EWeaponType
+    WeaponTypeCell weapon_type_id; // an EWeaponType
     FloatCell scatter;
     FloatCell scatter_in_move;
-    IntCell weapon_slot_type_id; // an EWeaponSlotType
+    WeaponSlotCell weapon_slot_type_id; // an EWeaponSlotType
     IntCell show_in_game;
-    FloatCell shoot_delay;  // wind-up before the first shot
-    FloatCell reticle_zoom; // 1 without a scope
+    SecondsCell shoot_delay; // wind-up before the first shot
+    FloatCell reticle_zoom;  // 1 without a scope
     IntCell can_move;
     IntCell can_rotate;
-    IntCell price;         // 0 when not for sale
-    IntCell is_hard_price; // 0 golds, 1 money
+    PriceCell price;            // 0 when not for sale
+    CurrencyCell is_hard_price; // 0 golds, 1 money
     TextCell description;
     QV_MEMBERS(id, name, cooldown, reload_time, bullets_per_attack, bullets_count, bullet_id, weapon_type_id, scatter,
                scatter_in_move, weapon_slot_type_id, show_in_game, shoot_delay, reticle_zoom, can_move, can_rotate,

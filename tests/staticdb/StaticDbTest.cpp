@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <limits>
 #include <set>
 
 namespace qv::StaticData {
@@ -58,6 +59,29 @@ TEST(CellTest, AbsentNullAndFilledAreThreeStates) {
     cell->SetValue(0);
     EXPECT_FALSE(cell->IsNull());
     EXPECT_TRUE(SqlTables::Variant<float>().IsNull());
+}
+
+TEST(CellTest, ReadsOnlyWhatItsColumnTakes) {
+    using Price = SqlTables::Cell<int, {.least = 0}>;
+    EXPECT_EQ(Price().Read(), std::nullopt);
+    EXPECT_EQ(Price(-1).Read(), std::nullopt);
+    EXPECT_EQ(Price(-1).ReadOr(7), 7);
+    EXPECT_EQ(Price(0).Read(), 0);
+    EXPECT_EQ(Price(std::numeric_limits<int>::max()).Read(), std::numeric_limits<int>::max());
+    EXPECT_EQ(IntCell(std::numeric_limits<int>::min()).Read(), std::numeric_limits<int>::min());
+    // A null-flagged cell reads as its value, as the flag does not travel.
+    EXPECT_EQ(Price(SqlTables::Variant<int>(3, true)).Read(), 3);
+
+    for (const float odd : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()}) {
+        EXPECT_FALSE(FloatCell(odd).IsSound());
+        EXPECT_EQ(FloatCell(odd).ReadOr(1.5f), 1.5f);
+    }
+    EXPECT_EQ(SecondsCell(-0.5f).Read(), std::nullopt);
+    EXPECT_EQ(CurrencyCell(2).Read(), std::nullopt);
+    EXPECT_EQ(CurrencyCell(1).Read(), 1);
+    EXPECT_EQ(TextCell().Read(), std::nullopt);
+    EXPECT_EQ(TextCell("").Read(), "");
 }
 
 TEST_F(StaticDbTest, HoldsEveryBuiltInRowInItsOrder) {
@@ -141,10 +165,61 @@ TEST_F(StaticDbTest, ReplicationReplacesOnlyTheTablesReceived) {
     EXPECT_EQ(held->bullets_count->Value(), 30);
     std::vector<std::string> warnings;
     for (const LogEntry& entry : log.Entries())
-        if (entry.kind == LogKind::Warning)
+        if (entry.kind == LogKind::Warning && entry.message.ends_with("left out"))
             warnings.push_back(entry.message);
     EXPECT_THAT(warnings, testing::ElementsAre("Table vehicle: row 7 arrived absent and is left out",
                                                "Table weapon: row 15 arrived absent and is left out"));
+}
+
+// The declarations of what each column takes agree with the game's own rows: sent back as they are, they draw no
+// report.
+TEST_F(StaticDbTest, TheBuiltInRowsAreSoundByTheirColumns) {
+    const auto copy = [](const auto& table) { return std::make_shared<std::remove_cvref_t<decltype(table)>>(table); };
+    db.Replicate({copy(db.bullet), copy(db.interactor), copy(db.vehicle), copy(db.weapon)});
+    EXPECT_EQ(db.weapon.Count(), 61);
+    for (const LogEntry& entry : log.Entries())
+        EXPECT_NE(entry.kind, LogKind::Warning) << entry.message;
+}
+
+// A received row that the client cannot wholly use stays in its table, and the log names it once with what is wrong.
+TEST_F(StaticDbTest, ADamagedRowIsReportedOnceWithItsTableRowAndCells) {
+    auto bullets = std::make_shared<Table<bullet>>(db.bullet);
+    auto weapons = std::make_shared<Table<weapon>>(db.weapon);
+    auto vehicles = std::make_shared<Table<vehicle>>(db.vehicle);
+    const auto damaged = [](auto& table, std::int64_t id) {
+        auto row =
+            std::make_shared<typename std::remove_cvref_t<decltype(*table)>::mapped_type::element_type>(*(*table)[id]);
+        Table<typename decltype(row)::element_type> rebuilt;
+        for (const auto& [key, kept] : *table)
+            rebuilt.Add(key, key == id ? row : kept);
+        *table = std::move(rebuilt);
+        return row;
+    };
+    damaged(bullets, 12)->speed = std::nullopt;
+    const auto bullet5 = damaged(bullets, 5);
+    bullet5->life_time = -1.0f;
+    bullet5->interactor2_id = 99;
+    damaged(weapons, 14)->bullet_id = 0;
+    const auto weapon34 = damaged(weapons, 34);
+    weapon34->is_hard_price = std::nullopt;
+    weapon34->price = std::numeric_limits<int>::min();
+    damaged(vehicles, 18)->name = std::nullopt;
+
+    db.Replicate({bullets, nullptr, vehicles, weapons});
+
+    std::vector<std::string> warnings;
+    for (const LogEntry& entry : log.Entries())
+        if (entry.kind == LogKind::Warning)
+            warnings.push_back(entry.message);
+    EXPECT_THAT(warnings, testing::ElementsAre(
+                              "Table bullet: row 5 holds -1 in life_time, which its column does not take; names in "
+                              "interactor2_id the interactor row 99, which does not exist",
+                              "Table bullet: row 12 lacks speed", "Table vehicle: row 18 lacks name",
+                              "Table weapon: row 14 names in bullet_id the bullet row 0, which does not exist",
+                              "Table weapon: row 34 holds -2147483648 in price, which its column does not take; lacks "
+                              "is_hard_price"));
+    EXPECT_FALSE(db.bullet[12]->speed);
+    EXPECT_EQ(db.weapon[34]->price.Read(), std::nullopt);
 }
 
 TEST_F(StaticDbTest, CatalogueListsEachTier) {

@@ -203,7 +203,7 @@ void AddBulletRows(Data& data) {
                              .interactor_id = r.effect,
                              .interactor_time = r.time,
                              .power = r.power,
-                             .interactor2_id = r.effect2 ? IntCell(*r.effect2) : IntCell(),
+                             .interactor2_id = r.effect2 ? SecondIdCell(*r.effect2) : SecondIdCell(),
                              .power2 = r.power2,
                              .interactor2_time = r.time2,
                              .trajectory_id = r.trajectory});

@@ -349,20 +349,28 @@ TEST_F(WeaponSetupTest, AnEmptyCarouselSelectsNothing) {
     EXPECT_EQ(Stored(ESlotType::ITEM), 32);
 }
 
+// Takes the cell away from `row` and returns what puts it back.
+template <auto Column>
+std::function<void()> TakeCell(StaticData::weapon& row) {
+    auto kept = row.*Column;
+    row.*Column = std::nullopt;
+    return [&row, kept] { row.*Column = kept; };
+}
+
 // Weapon rows come from the lobby too, and a damaged one may lack the cells that the carousel sorts and filters by.
 TEST_F(WeaponSetupTest, TheCarouselLeavesOutRowsThatLackItsCells) {
-    const std::pair<const char*, StaticData::IntCell StaticData::weapon::*> cells[] = {
-        {"id", &StaticData::weapon::id},
-        {"show_in_game", &StaticData::weapon::show_in_game},
-        {"weapon_slot_type_id", &StaticData::weapon::weapon_slot_type_id},
-        {"price", &StaticData::weapon::price}};
+    using Take = std::function<void()> (*)(StaticData::weapon&);
+    const std::pair<const char*, Take> cells[] = {
+        {"id", &TakeCell<&StaticData::weapon::id>},
+        {"show_in_game", &TakeCell<&StaticData::weapon::show_in_game>},
+        {"weapon_slot_type_id", &TakeCell<&StaticData::weapon::weapon_slot_type_id>},
+        {"price", &TakeCell<&StaticData::weapon::price>}};
     StartOnline();
     ui.Press("Weapons");
     const auto row = StaticDb::Instance().weapon[36];
-    for (const auto& [name, cell] : cells) {
+    for (const auto& [name, take] : cells) {
         SCOPED_TRACE(name);
-        const StaticData::IntCell kept = (*row).*cell;
-        (*row).*cell = std::nullopt;
+        const auto putBack = take(*row);
         ui.Press(fmt::format("Slot{}", int(ESlotType::ITEM)));
         Advance(0.3);
         EXPECT_EQ(log.Errors(), "");
@@ -370,7 +378,7 @@ TEST_F(WeaponSetupTest, TheCarouselLeavesOutRowsThatLackItsCells) {
         for (const WeaponsListItem* item : Items())
             listed.push_back(item->WeaponDbId());
         EXPECT_THAT(listed, ElementsAre(32));
-        (*row).*cell = kept;
+        putBack();
         ui.Press("Carousel/Back");
         Advance(0.3);
         log.Clear();

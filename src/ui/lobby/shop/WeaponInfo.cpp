@@ -23,7 +23,8 @@ std::shared_ptr<const StaticData::bullet> BulletOf(const weapon& row) {
 }
 
 /// False for an effect that the table lacks.
-bool IsDamagingEffect(const StaticData::IntCell& interactorId) {
+template <class Id>
+bool IsDamagingEffect(const Id& interactorId) {
     const auto effect = interactorId ? StaticDb::Instance().interactor.Find(interactorId->Value()) : nullptr;
     return effect && effect->is_damage->Value() == 1;
 }
