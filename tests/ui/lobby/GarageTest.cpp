@@ -17,6 +17,7 @@
 #include "ui/lobby/shop/WeaponInfo.h"
 
 #include <functional>
+#include <limits>
 
 namespace qv {
 namespace {
@@ -414,6 +415,57 @@ TEST_F(WeaponSetupTest, StatLinesFollowTheTables) {
         }
         EXPECT_THAT(lines, StartsWith(expected)) << id;
         EXPECT_FALSE(ui.Shows("WeaponInfo/Buy")) << "Weapon " << id << " is owned or has no price.";
+    }
+}
+
+// Weapon and bullet rows come from the lobby too. A stat whose cells are absent, or hold what their column does not
+// take, is not shown; the others are.
+TEST_F(WeaponSetupTest, StatLinesLeaveOutWhatADamagedRowCannotTell) {
+    using StaticData::bullet;
+    using StaticData::weapon;
+    constexpr const char* kAll = "Damage AttackSpeed Range Magazine Reload ";
+    struct Damage {
+        const char* cell;
+        std::function<void(weapon&, bullet&)> damage;
+        const char* shown;
+    };
+    const Damage cases[] = {
+        {"none", [](weapon&, bullet&) {}, kAll},
+        {"weapon name", [](weapon& row, bullet&) { row.name = std::nullopt; }, kAll},
+        {"weapon type", [](weapon& row, bullet&) { row.weapon_type_id = 9; }, ""},
+        {"bullets per attack", [](weapon& row, bullet&) { row.bullets_per_attack = std::nullopt; },
+         "AttackSpeed Range Reload "},
+        {"negative bullets per attack", [](weapon& row, bullet&) { row.bullets_per_attack = -1; },
+         "AttackSpeed Range Reload "},
+        {"cooldown", [](weapon& row, bullet&) { row.cooldown = std::nullopt; }, "Damage Range Magazine Reload "},
+        {"negative reload", [](weapon& row, bullet&) { row.reload_time = -2.0f; },
+         "Damage AttackSpeed Range Magazine "},
+        {"magazine", [](weapon& row, bullet&) { row.bullets_count = std::nullopt; },
+         "Damage AttackSpeed Range Reload "},
+        {"bullet id", [](weapon& row, bullet&) { row.bullet_id = std::nullopt; }, "AttackSpeed Magazine Reload "},
+        {"bullet speed", [](weapon&, bullet& row) { row.speed = std::nullopt; }, "Damage AttackSpeed Magazine Reload "},
+        {"bullet life", [](weapon&, bullet& row) { row.life_time = std::numeric_limits<float>::quiet_NaN(); },
+         "Damage AttackSpeed Magazine Reload "},
+        {"bullet power", [](weapon&, bullet& row) { row.power = std::nullopt; }, "AttackSpeed Range Magazine Reload "},
+        {"bullet effect", [](weapon&, bullet& row) { row.interactor_id = std::nullopt; },
+         "AttackSpeed Range Magazine Reload "},
+        {"bullet radius", [](weapon&, bullet& row) { row.explosion_radius = std::nullopt; }, kAll},
+    };
+    OpenSlot(ESlotType::AUTO1);
+    auto& info = The<WeaponInfo>();
+    const auto weaponRow = StaticDb::Instance().weapon[14];
+    const auto bulletRow = StaticDb::Instance().bullet[12];
+    const weapon keptWeapon = *weaponRow;
+    const bullet keptBullet = *bulletRow;
+    for (const auto& [cell, damage, shown] : cases) {
+        SCOPED_TRACE(cell);
+        damage(*weaponRow, *bulletRow);
+        info.UpdateData(14);
+        Step();
+        EXPECT_EQ(ShownStats(), shown);
+        EXPECT_EQ(log.Errors(), "");
+        *weaponRow = keptWeapon;
+        *bulletRow = keptBullet;
     }
 }
 
