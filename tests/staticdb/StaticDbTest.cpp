@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -274,6 +275,63 @@ TEST_F(StaticDbTest, UpgradesMatchTheLobbysFigures) {
     }
     EXPECT_EQ(UpgradesInfo::AddPersentLerp(400, 50, 4, 3), 150);
     EXPECT_THROW(UpgradesInfo::CalcStartPrice(1, 45), std::out_of_range);
+}
+
+// A vehicle row may come from the lobby with any value, or without a cell. The figures saturate, a rating that the
+// record lacks stays absent, and what cannot be priced, or is priced below zero, is left unpriced.
+TEST_F(StaticDbTest, UpgradesStayDefinedForAnyInput) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    vehicle record = *StaticDb::InstantiateVehicleRecord();
+    record.damage = std::nullopt;
+    record.hardness = kMost;
+    record.speed = kLeast;
+    UpgradesInfo::ApplyUpgradeTower(record, 5);
+    UpgradesInfo::ApplyUpgradeArmor(record, kMost);
+    UpgradesInfo::ApplyUpgradeEngine(record, kMost);
+    UpgradesInfo::ApplyUpgradeGun(record, kLeast);
+    EXPECT_FALSE(record.damage);
+    EXPECT_EQ(record.hardness->Value(), kMost);
+    EXPECT_EQ(record.speed->Value(), kLeast);
+    EXPECT_EQ(record.attackspeed->Value(), 0);
+    EXPECT_EQ(UpgradesInfo::AddPersentLerp(400, 50, 0, 3), 0) << "No levels, no share.";
+    EXPECT_EQ(UpgradesInfo::AddPersentLerp(kMost, kMost, 1, kMost), kMost);
+
+    // Start price, seconds and end price of the level, or -1 where the upgrade cannot be priced.
+    struct Row {
+        const char* name;
+        std::function<void(vehicle&)> damage;
+        int level;
+        std::array<int, 3> figures;
+    };
+    const Row rows[] = {
+        {"sound", [](vehicle&) {}, 3, {90, 900, 30}},
+        {"level far past the last", [](vehicle&) {}, kMost, {kMost, kMost, 46340}},
+        {"level far below the first", [](vehicle&) {}, kLeast, {kMost, kMost, 46340}},
+        {"huge multipliers",
+         [](vehicle& row) { row.upgrade_price_mult = row.upgrade_time_mult = 3e38f; },
+         1,
+         {kMost, kMost, 46340}},
+        {"negative multipliers",
+         [](vehicle& row) { row.upgrade_price_mult = row.upgrade_time_mult = -1.0f; },
+         1,
+         {-1, -1, -1}},
+        {"negative price", [](vehicle& row) { row.price = -100; }, 1, {-1, -1, -1}},
+        {"no price", [](vehicle& row) { row.price = std::nullopt; }, 1, {-1, -1, -1}},
+        {"no time multiplier", [](vehicle& row) { row.upgrade_time_mult = std::nullopt; }, 1, {10, -1, -1}},
+    };
+    const auto row = db.vehicle[0];
+    const vehicle kept = *row;
+    for (const auto& [name, damage, level, figures] : rows) {
+        damage(*row);
+        const std::array actual{UpgradesInfo::StartPriceOf(level, 0).value_or(-1),
+                                UpgradesInfo::TimeSecondsOf(level, 0).value_or(-1),
+                                UpgradesInfo::EndPriceOf(level, 0).value_or(-1)};
+        EXPECT_EQ(actual, figures) << name;
+        *row = kept;
+    }
+    EXPECT_EQ(UpgradesInfo::StartPriceOf(1, 45), std::nullopt);
+    EXPECT_EQ(UpgradesInfo::EndPriceOf(1, 45), std::nullopt);
 }
 
 TEST_F(StaticDbTest, ScratchVehiclesAreSeparateAndHoldOnlyRatings) {

@@ -40,7 +40,8 @@ void RecordUpgrade(Account& account, const Cl2Rc_TryStartUpgrade::Response& answ
     const auto part = static_cast<Common::EUpgradeType>(answer.m_upgradeType);
     const ItemColumn level = UpgradeColumn(part);
     const OwnedItem row = FindOwnedItem(account.Items(), &item::id, answer.m_itemId);
-    if (!row || !level)
+    // The item is named by the lobby, and only a vehicle's can be upgraded.
+    if (!row || !level || row->vehicle_id->IsNull())
         return;
     account.SetActiveUpgrade(ActiveUpgrade{
         .VehicleId = row->vehicle_id->Value(),

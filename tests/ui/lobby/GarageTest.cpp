@@ -17,6 +17,7 @@
 #include "ui/lobby/shop/WeaponInfo.h"
 
 #include <functional>
+#include <limits>
 
 namespace qv {
 namespace {
@@ -417,6 +418,57 @@ TEST_F(WeaponSetupTest, StatLinesFollowTheTables) {
     }
 }
 
+// Weapon and bullet rows come from the lobby too. A stat whose cells are absent, or hold what their column does not
+// take, is not shown; the others are.
+TEST_F(WeaponSetupTest, StatLinesLeaveOutWhatADamagedRowCannotTell) {
+    using StaticData::bullet;
+    using StaticData::weapon;
+    constexpr const char* kAll = "Damage AttackSpeed Range Magazine Reload ";
+    struct Damage {
+        const char* cell;
+        std::function<void(weapon&, bullet&)> damage;
+        const char* shown;
+    };
+    const Damage cases[] = {
+        {"none", [](weapon&, bullet&) {}, kAll},
+        {"weapon name", [](weapon& row, bullet&) { row.name = std::nullopt; }, kAll},
+        {"weapon type", [](weapon& row, bullet&) { row.weapon_type_id = 9; }, ""},
+        {"bullets per attack", [](weapon& row, bullet&) { row.bullets_per_attack = std::nullopt; },
+         "AttackSpeed Range Reload "},
+        {"negative bullets per attack", [](weapon& row, bullet&) { row.bullets_per_attack = -1; },
+         "AttackSpeed Range Reload "},
+        {"cooldown", [](weapon& row, bullet&) { row.cooldown = std::nullopt; }, "Damage Range Magazine Reload "},
+        {"negative reload", [](weapon& row, bullet&) { row.reload_time = -2.0f; },
+         "Damage AttackSpeed Range Magazine "},
+        {"magazine", [](weapon& row, bullet&) { row.bullets_count = std::nullopt; },
+         "Damage AttackSpeed Range Reload "},
+        {"bullet id", [](weapon& row, bullet&) { row.bullet_id = std::nullopt; }, "AttackSpeed Magazine Reload "},
+        {"bullet speed", [](weapon&, bullet& row) { row.speed = std::nullopt; }, "Damage AttackSpeed Magazine Reload "},
+        {"bullet life", [](weapon&, bullet& row) { row.life_time = std::numeric_limits<float>::quiet_NaN(); },
+         "Damage AttackSpeed Magazine Reload "},
+        {"bullet power", [](weapon&, bullet& row) { row.power = std::nullopt; }, "AttackSpeed Range Magazine Reload "},
+        {"bullet effect", [](weapon&, bullet& row) { row.interactor_id = std::nullopt; },
+         "AttackSpeed Range Magazine Reload "},
+        {"bullet radius", [](weapon&, bullet& row) { row.explosion_radius = std::nullopt; }, kAll},
+    };
+    OpenSlot(ESlotType::AUTO1);
+    auto& info = The<WeaponInfo>();
+    const auto weaponRow = StaticDb::Instance().weapon[14];
+    const auto bulletRow = StaticDb::Instance().bullet[12];
+    const weapon keptWeapon = *weaponRow;
+    const bullet keptBullet = *bulletRow;
+    for (const auto& [cell, damage, shown] : cases) {
+        SCOPED_TRACE(cell);
+        damage(*weaponRow, *bulletRow);
+        info.UpdateData(14);
+        Step();
+        EXPECT_EQ(ShownStats(), shown);
+        EXPECT_EQ(log.Errors(), "");
+        *weaponRow = keptWeapon;
+        *bulletRow = keptBullet;
+    }
+}
+
 TEST_F(WeaponSetupTest, BuyingAWeaponWhenShortRefusedAndWithEnough) {
     DropWeapons();
     lobby.account.money = 124;
@@ -585,6 +637,48 @@ TEST_F(ArsenalTest, ADurationOfZeroShowsAFullBar) {
     EXPECT_EQ(The<UpgradeInfoView>().m_upgradeProgress->FillAmount(), 1);
 }
 
+// The selected vehicle's row comes from the lobby too. An upgrade that the row cannot price, or prices below zero, is
+// not offered: its button cannot be pressed, and a press sends nothing.
+TEST_F(ArsenalTest, AnUpgradeThatCannotBePricedIsNotOffered) {
+    using StaticData::vehicle;
+    const std::pair<const char*, std::function<void(vehicle&)>> cases[] = {
+        {"price", [](vehicle& row) { row.price = std::nullopt; }},
+        {"lowest price", [](vehicle& row) { row.price = std::numeric_limits<int>::min(); }},
+        {"multiplier", [](vehicle& row) { row.upgrade_price_mult = std::nullopt; }},
+        {"negative multiplier", [](vehicle& row) { row.upgrade_price_mult = -1.0f; }},
+        {"multiplier below any int", [](vehicle& row) { row.upgrade_price_mult = -3e38f; }},
+        {"multiplier not a number",
+         [](vehicle& row) { row.upgrade_price_mult = std::numeric_limits<float>::quiet_NaN(); }},
+    };
+    OpenArsenal();
+    const auto row = StaticDb::Instance().vehicle[0];
+    const vehicle kept = *row;
+    auto& upgrade = The<UpgradeInfoView>();
+    for (const auto& [cell, damage] : cases) {
+        SCOPED_TRACE(cell);
+        damage(*row);
+        ui.Press("Parts/Tower");
+        EXPECT_EQ(log.Errors(), "");
+        EXPECT_FALSE(upgrade.m_buttonStartUpgrade->IsInteractable());
+        EXPECT_EQ(ui.TextOf("StartUpgrade/Price"), "");
+        upgrade.PressStartUpgrade();
+        Settle();
+        EXPECT_EQ(lobby.Count<Net::Cl2Rc_TryStartUpgrade>(), 1) << "Only the status at login.";
+        EXPECT_FALSE(ui.Shows("ExchangeDialog"));
+        *row = kept;
+    }
+    ui.Press("Parts/Tower");
+    EXPECT_EQ(ui.TextOf("StartUpgrade/Price"), "90");
+}
+
+TEST_F(ArsenalTest, ARatingThatTheRowLacksIsNotShown) {
+    StaticDb::Instance().vehicle[0]->speed = std::nullopt;
+    OpenArsenal();
+    EXPECT_FALSE(ui.Shows("Ratings/Speed"));
+    EXPECT_EQ(Rating("Damage"), "112 +4");
+    EXPECT_EQ(log.Errors(), "");
+}
+
 // The lobby can replace a design table with one that lacks rows. Each case takes a row away, or has the lobby name
 // one that is not there, and opens what read it.
 struct MissingRow {
@@ -625,6 +719,18 @@ const MissingRow kMissingRows[] = {
          test.ui.Press("Arsenal");
          test.Advance(0.3);
          EXPECT_TRUE(test.ui.Shows("ArsenalPage"));
+     }},
+    {"UpgradedVehicle", [] { DropRow(StaticDb::Instance().vehicle, 18); },
+     [](StoreTest& test) {
+         test.lobby.GiveVehicle(18);
+         test.lobby.BeginUpgrade(18, EUpgradeType::eENGINE);
+         test.lobby.On<Net::Cl2Rc_TryEndUpgrade>([](const auto&, auto& response) { response.m_retCode = 1; });
+         test.StartOnline();
+         test.Settle();
+         test.Advance(2);
+         // Without the row the upgrade can be neither timed nor priced: the lobby is asked once whether it is over.
+         EXPECT_LE(test.lobby.Count<Net::Cl2Rc_TryEndUpgrade>(), 1);
+         EXPECT_FALSE(test.ui.Shows("UpgradeStatus/FinishNow"));
      }},
     {"RifleBullet", [] { DropRow(StaticDb::Instance().bullet, 12); },
      [](WeaponSetupTest& test) {

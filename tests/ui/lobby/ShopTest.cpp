@@ -11,6 +11,8 @@
 #include "ui/lobby/shop/EquipToBattle.h"
 #include "ui/lobby/shop/Goods.h"
 
+#include <functional>
+
 namespace qv {
 namespace {
 
@@ -102,7 +104,7 @@ TEST_F(ShopTest, TheCupGameShowsTheLobbysChoiceUnderThePickedCup) {
     Restart();
     EXPECT_EQ(Profile().m_selectedMech, won);
     EXPECT_TRUE(Goods::Vehicle(won).IsOwned());
-    EXPECT_EQ(LobbyClient().Golds() + LobbyClient().Money(), 31000 - Goods::Vehicle(won).Cost().amount);
+    EXPECT_EQ(LobbyClient().Golds() + LobbyClient().Money(), 31000 - Goods::Vehicle(won).Cost().value().amount);
 }
 
 TEST_F(ShopTest, TheCupsShuffleUntilTheAnswerAndARefusalReturnsToTheStart) {
@@ -133,6 +135,46 @@ TEST_F(ShopTest, AMainScreenWithoutTheVehiclesOnOfferHasNoBanners) {
     EXPECT_FALSE(ui.Shows("BannerBackdrop"));
     EXPECT_FALSE(ui.Shows("Promo_Knight"));
 }
+
+// Weapon and vehicle rows come from the lobby too. Each case damages a row that a builder of the main screen names or
+// prices; the screen is built whole all the same, and leaves out the offer that the row cannot make.
+struct DamagedOffer {
+    const char* name;
+    std::function<void()> damage;
+    const char* leftOut;
+    const char* kept;
+};
+
+const DamagedOffer kDamagedOffers[] = {
+    {"SoundRows", [] {}, nullptr, "Promo_Ninja"},
+    {"HelmetWithoutCurrency", [] { StaticDb::Instance().weapon[34]->is_hard_price = std::nullopt; },
+     "Consumables/Helmet", "Consumables/Armor"},
+    {"HelmetInNoCurrency", [] { StaticDb::Instance().weapon[34]->is_hard_price = 2; }, "Consumables/Helmet",
+     "Consumables/Armor"},
+    {"HelmetBelowZero", [] { StaticDb::Instance().weapon[34]->price = -1; }, "Consumables/Helmet", "Consumables/Armor"},
+    {"BannerWithoutName", [] { StaticDb::Instance().vehicle[18]->name = std::nullopt; }, "Promo_Ninja",
+     "Consumables/Helmet"},
+    {"BannerWithoutPrice", [] { StaticDb::Instance().vehicle[18]->price = std::nullopt; }, "Promo_Ninja",
+     "Consumables/Helmet"},
+};
+
+class DamagedOfferTest : public ShopTest, public testing::WithParamInterface<DamagedOffer> {};
+
+TEST_P(DamagedOfferTest, TheMainScreenIsBuiltWithoutIt) {
+    GetParam().damage();
+    RemoteSettings::Instance().Set("Promo_Ninja", true);
+    StartOnline();
+    Advance(1);
+    EXPECT_EQ(log.Errors(), "");
+    if (GetParam().leftOut) {
+        EXPECT_FALSE(ui.Shows(GetParam().leftOut));
+    }
+    EXPECT_TRUE(ui.Shows(GetParam().kept));
+    EXPECT_TRUE(ui.Shows("Consumables/Message"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DamagedOfferTest, testing::ValuesIn(kDamagedOffers),
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(ShopTest, BannersAreRationedByDelayCountAndToken) {
     StartOnline();

@@ -38,6 +38,7 @@ void AddPartButton(const UiNode& column, ArsenalView& arsenal, const PartEntry& 
 TankRoleParamsView::Bar AddRatingBar(const UiNode& column, std::string name, std::string_view textKey) {
     TankRoleParamsView::Bar bar;
     const auto line = column.Group(std::move(name)).Height(56);
+    bar.line = line;
     const auto texts = line.Row("Texts", 8).Top(32);
     Localized(texts.Text("Caption", textKey)).Tint(theme::kMutedText).Flex();
     bar.valueAdd = texts.Text("Change", {}, TextStyle::Strong).AutoWidth();

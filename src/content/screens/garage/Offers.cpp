@@ -21,11 +21,12 @@ Ui<Button> AddConsumableTile(const UiNode& row, std::string name, Glyph glyph, E
     const auto price = tile.Card("Offer", theme::kGood.Shaded(0.75f), 9).Right(70, 4);
     consumable.price = price;
     held.Icon("Check", Glyph::Check, 22).At(Anchor::Right, {6, 0}).Tint(theme::kGood);
-    // The lobby may have sent a weapon table without this row: then there is nothing to sell, and the tile is left out.
-    const Goods goods = Goods::Weapon(consumable.weaponId);
-    if (!goods.Exists())
+    // The lobby may have sent a weapon table without this row, or with a row that has no price: then there is nothing
+    // to sell, and the tile is left out.
+    const std::optional<Price> cost = Goods::Weapon(consumable.weaponId).Cost();
+    if (!cost)
         return tile.Hidden();
-    const auto amount = AddPrice(price, goods.Cost()).FontSize(18).Fill();
+    const auto amount = AddPrice(price, *cost).FontSize(18).Fill();
     amount.Find<Image>().Area().SetSize({22, 22});
     amount.Find<StackLayout>().spacing = 3;
     return tile;
@@ -45,7 +46,23 @@ constexpr Campaign kCampaigns[] = {{"Promo_Ninja", 18, Color::Hex(0xD9483B)},
                                    {"Promo_Knight", 38, Color::Hex(0x7C4DC4)},
                                    {"Promo_Pirate", 42, Color::Hex(0x1E9AA8)}};
 
-PromoBanner& AddBanner(const UiNode& parent, const Campaign& campaign) {
+/// What a banner shows of its vehicle.
+struct Advert {
+    std::string name;
+    Price price;
+};
+
+/// Nothing when the vehicle has no row, or its row lacks the name or a price: then there is no banner.
+std::optional<Advert> AdvertOf(const Campaign& campaign) {
+    const Goods goods = Goods::Vehicle(campaign.vehicleId);
+    std::string name = goods.Name();
+    const std::optional<Price> price = goods.Cost();
+    if (name.empty() || !price)
+        return std::nullopt;
+    return Advert{std::move(name), *price};
+}
+
+PromoBanner& AddBanner(const UiNode& parent, const Campaign& campaign, const Advert& advert) {
     const auto card = parent.Button(campaign.key, "", Look::Card).Size(820, 420).Tint(campaign.color).Hidden();
     auto& banner = card.Add<PromoBanner>();
     banner.m_enableKey = campaign.key;
@@ -59,14 +76,13 @@ PromoBanner& AddBanner(const UiNode& parent, const Campaign& campaign) {
     card.Shape("Rim", theme::RoundedOutline(12, 4), theme::kGold);
     card.IconButton("Close", Glyph::Close, Look::Bare).At(Anchor::TopRight, {8, 8});
 
-    const Goods goods = Goods::Vehicle(campaign.vehicleId);
     const auto texts = card.Column("Texts", 10).Fill({430, 60, 36, 36}).Align(Anchor::Centre);
     Localized(texts.Text("OnlyNow", "SALEROOM.ONLY_NOW", TextStyle::Title))
         .Align(Anchor::Centre)
         .Tint(theme::kGold)
         .Shadowed();
-    texts.Text("Name", goods.Name(), TextStyle::Display).Align(Anchor::Centre).Shadowed();
-    AddPrice(texts, goods.Cost()).FontSize(34).Height(64);
+    texts.Text("Name", advert.name, TextStyle::Display).Align(Anchor::Centre).Shadowed();
+    AddPrice(texts, advert.price).FontSize(34).Height(64);
     Localized(texts.Shape("Open", theme::ButtonFace(false), theme::kAccent)
                   .Height(72)
                   .Text("Label", "BUTTON.OPEN", TextStyle::Title))
@@ -128,8 +144,8 @@ void AddPromoBanners(const MainScreen& main) {
     manager.m_root = main.screen;
     manager.m_bg = root.TouchArea("BannerBackdrop").Tint(theme::kScrim).Hidden();
     for (const Campaign& campaign : kCampaigns)
-        if (Goods::Vehicle(campaign.vehicleId).Exists())
-            manager.m_banners.emplace_back(AddBanner(root, campaign));
+        if (const std::optional<Advert> advert = AdvertOf(campaign))
+            manager.m_banners.emplace_back(AddBanner(root, campaign, *advert));
 }
 
 void AddRatePrompt(const MainScreen& main) {

@@ -62,8 +62,8 @@ void AddItemTile(const UiNode& list, GarageView& garage, EPage page, int id, Spr
     const auto inUse = footer.Card("InUse", theme::kGood, 8).Fill({2, 2});
     inUse.Icon("Check", Glyph::Check, 20);
     tile.m_inUseMark = inUse;
-    if (const Goods goods = GarageView::GoodsOn(page, id); goods.Exists()) {
-        const auto price = AddPrice(footer, goods.Cost()).FontSize(18).Fill();
+    if (const std::optional<Price> cost = GarageView::GoodsOn(page, id).Cost()) {
+        const auto price = AddPrice(footer, *cost).FontSize(18).Fill();
         price.Find<Image>().Area().SetSize({22, 22});
         price.Find<StackLayout>().spacing = 4;
         tile.m_price = price;
@@ -80,8 +80,8 @@ void AddSkinList(const UiNode& parent, GarageView& garage) {
     const auto list = AddItemList(page);
     // A row received from the lobby may lack a cell; one that cannot be filtered or priced is not listed.
     for (const auto& [id, row] : StaticDb::Instance().vehicle)
-        if (row->enable && row->price && row->is_hard_price && row->enable->Value() != 0)
-            AddItemTile(list, garage, EPage::SKINS, int(id), OutfitIcon(int(id)), row->is_hard_price->Value());
+        if (const std::optional<Price> cost = Goods::Vehicle(int(id)).Cost(); cost && row->enable.ReadOr(0) != 0)
+            AddItemTile(list, garage, EPage::SKINS, int(id), OutfitIcon(int(id)), int{cost->inMoney});
     AddStepArrows(page, {&garage, &GarageView::OnPressBack}, {&garage, &GarageView::OnPressNext});
     garage.m_skinPage = page;
 }

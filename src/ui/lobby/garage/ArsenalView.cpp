@@ -1,5 +1,6 @@
 #include "ui/lobby/garage/ArsenalView.h"
 
+#include "platform/core/Saturated.h"
 #include "staticdb/StaticDb.h"
 #include "staticdb/UpgradesInfo.h"
 #include "ui/lobby/garage/UpgradeInfoView.h"
@@ -27,19 +28,23 @@ void TankRoleParamsView::UpdateView() const {
     ShowRating(m_rpAttackSpeed, &vehicle::attackspeed, kFullRating);
     ShowRating(m_rpDamage, &vehicle::damage, kFullRating);
 
-    const StaticData::FloatCell& multiplier = m_currVehicle->gold_mult;
-    m_bonusView->SetActive(bool(multiplier));
+    const std::optional<float> multiplier = m_currVehicle->gold_mult.Read();
+    m_bonusView->SetActive(multiplier.has_value());
     if (multiplier)
-        m_bonusX->SetText(fmt::format("x{}", multiplier->Value()));
+        m_bonusX->SetText(fmt::format("x{}", *multiplier));
 }
 
 void TankRoleParamsView::ShowRating(const Bar& bar, StaticData::IntCell StaticData::vehicle::* rating,
                                     float fullAt) const {
-    const int value = ((*m_currVehicle).*rating)->Value();
-    const int other = ((*m_diffVehicle).*rating)->Value();
-    bar.fill->SetFillAmount(float(value) / fullAt);
-    bar.value->SetText(std::to_string(value));
-    UpdateDiff(*bar.fillAdd, *bar.fillSub, *bar.valueAdd, float(other) / fullAt, value - other);
+    const std::optional<int> value = ((*m_currVehicle).*rating).Read();
+    const std::optional<int> other = ((*m_diffVehicle).*rating).Read();
+    bar.line->SetActive(value && other);
+    if (!value || !other)
+        return;
+    bar.fill->SetFillAmount(float(*value) / fullAt);
+    bar.value->SetText(std::to_string(*value));
+    UpdateDiff(*bar.fillAdd, *bar.fillSub, *bar.valueAdd, float(*other) / fullAt,
+               Saturated(double(*value) - double(*other)));
 }
 
 void TankRoleParamsView::UpdateDiff(Image& fillAdd, Image& fillSub, Label& addText, float fNormVal, int iVal) {
@@ -93,7 +98,9 @@ void ArsenalView::SelectUpgrade(EUpgradeType eType) {
 
 void ArsenalView::PreviewNextLevel(EUpgradeType eType) {
     const int vehicleId = m_root->SelectedVehicle();
-    const auto row = StaticDb::Instance().vehicle[vehicleId];
+    const auto row = StaticDb::Instance().vehicle.Find(vehicleId);
+    if (!row)
+        return;
     m_roleParams->SetDiffVehicle(ApplyUpgradeParams(vehicleId, *row, false, eType));
     m_roleParams->SetCurrVehicle(ApplyUpgradeParams(vehicleId, *row, true, eType));
     m_roleParams->UpdateView();

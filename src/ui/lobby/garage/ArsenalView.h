@@ -34,6 +34,8 @@ private:
 class TankRoleParamsView final : public Component {
 public:
     struct Bar {
+        /// The whole line, hidden for a rating that the record lacks.
+        Handle<SceneObject> line;
         Handle<Image> fill;
         /// Shown for a loss, filled up to the other record's value.
         Handle<Image> fillAdd;
@@ -41,7 +43,7 @@ public:
         Handle<Image> fillSub;
         Handle<Label> value;
         Handle<Label> valueAdd;
-        QV_MEMBERS(fill, fillAdd, fillSub, value, valueAdd)
+        QV_MEMBERS(line, fill, fillAdd, fillSub, value, valueAdd)
     };
 
     void SetCurrVehicle(VehicleRecord record) { m_currVehicle = std::move(record); }

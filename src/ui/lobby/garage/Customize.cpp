@@ -33,7 +33,8 @@ void Customize::WhenEnabled() {
 
 void Customize::Step(int add, int step) {
     const auto count = int(Factory::Instance().m_tanks.size());
-    const auto next = NextVehicle(m_previewedVehicleId + add, step, count, &StaticData::vehicle::show_in_game);
+    const auto next =
+        NextVehicle(std::int64_t{m_previewedVehicleId} + add, step, count, &StaticData::vehicle::show_in_game);
     if (!next)
         return;
     m_previewedVehicleId = *next;

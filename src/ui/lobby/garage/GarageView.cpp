@@ -131,8 +131,8 @@ void GarageView::RefreshControls() {
     const bool available = IsAvailable(m_page, id);
     m_selectButton->SetActive(available && id != StoredId(m_page));
     m_buyButton->SetActive(IsOnOffer());
-    if (!available && goods.Exists())
-        ShowPrice(goods.Cost(), *m_buyPrice, *m_buyPriceSoftIcon, *m_buyPriceHardIcon);
+    if (const std::optional<Price> cost = goods.Cost(); !available && cost)
+        ShowPrice(*cost, *m_buyPrice, *m_buyPriceSoftIcon, *m_buyPriceHardIcon);
 }
 
 void GarageView::Store(EPage page, int id) {
@@ -162,7 +162,7 @@ void GarageView::OnBought(EPage page, int id) {
     if (page == EPage::SKINS)
         return goods.ReportPurchase("BuyTank");
     const auto report = page == EPage::HATS ? &AnalyticsManager::OnBuyHat : &AnalyticsManager::OnBuyParachute;
-    const Price price = goods.Cost();
+    const Price price = goods.Cost().value_or(Price{});
     (AnalyticsManager::Instance().*report)(goods.Name(), price.amount, price.inMoney, LobbyClient().IsVip());
 }
 

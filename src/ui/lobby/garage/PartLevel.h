@@ -2,6 +2,8 @@
 
 #include "protocol/values/Enums.h"
 
+#include <limits>
+
 namespace qv {
 
 using MMO::Common::EUpgradeType;
@@ -15,8 +17,8 @@ struct PartLevel {
 
     bool IsUnderWay() const { return stored < 0; }
     int Completed() const { return IsUnderWay() ? -(stored + 1) : stored; }
-    /// The level being built, or else the one to buy.
-    int Next() const { return Completed() + 1; }
+    /// The level being built, or else the one to buy. The lobby's figures may be any int, so it stops at the largest.
+    int Next() const { return Completed() < std::numeric_limits<int>::max() ? Completed() + 1 : Completed(); }
     bool IsLast() const { return stored >= kHighest; }
 
     /// As the account holds it: -L while the upgrade to L runs.

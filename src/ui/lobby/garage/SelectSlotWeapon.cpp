@@ -37,11 +37,14 @@ void SelectSlotWeapon::BeginChangeSlot(MechSetup::WeaponSlot& slot) {
 
 std::vector<int> SelectSlotWeapon::ListedWeapons() const {
     std::multimap<int, int> byPrice;
-    // A row received from the lobby may lack a cell; one that cannot be filtered or sorted is not listed.
-    for (const auto& [key, row] : StaticDb::Instance().weapon)
-        if (row->id && row->show_in_game && row->price && row->show_in_game->Value() != 0 &&
-            m_currSlot->Takes(row->id->Value()))
-            byPrice.emplace(row->price->Value(), row->id->Value());
+    // A row received from the lobby may lack a cell, or hold one that its column does not take; one that cannot be
+    // filtered or sorted is not listed.
+    for (const auto& [key, row] : StaticDb::Instance().weapon) {
+        const std::optional<int> id = row->id.Read();
+        const std::optional<int> price = row->price.Read();
+        if (id && price && row->show_in_game.ReadOr(0) != 0 && m_currSlot->Takes(*id))
+            byPrice.emplace(*price, *id);
+    }
     std::vector<int> ids;
     for (const auto& [price, id] : byPrice)
         ids.push_back(id);

@@ -30,8 +30,7 @@ bool WeaponSlot::IsValid(int id) {
 bool WeaponSlot::Takes(int id) const {
     const auto* source = ElementAt(Factory::Instance().m_weapons, id);
     const auto row = StaticDb::Instance().weapon.Find(id);
-    return source && *source && row && row->weapon_slot_type_id &&
-           row->weapon_slot_type_id->Value() == int(m_weaponSlotType);
+    return source && *source && row && row->weapon_slot_type_id.Read() == int(m_weaponSlotType);
 }
 
 int WeaponSlot::GetDefault() const {

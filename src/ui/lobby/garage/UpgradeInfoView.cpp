@@ -22,8 +22,17 @@ const std::optional<Reseption::ActiveUpgrade>& RunningUpgrade() {
     return LobbyClient().ActiveUpgrade();
 }
 
-Price EndPriceOf(const Reseption::ActiveUpgrade& upgrade) {
-    return {UpgradesInfo::CalcEndPrice(std::abs(upgrade.Level), upgrade.VehicleId), true};
+// The vehicle of an upgrade is named by the lobby, and its row may be missing or unable to price it. An upgrade that
+// cannot be priced is not offered, nor finished for money.
+
+std::optional<Price> EndPriceOf(const Reseption::ActiveUpgrade& upgrade) {
+    const int level = Saturated(std::abs(double(upgrade.Level)));
+    const std::optional<int> amount = UpgradesInfo::EndPriceOf(level, upgrade.VehicleId);
+    return amount ? std::optional(Price{*amount, true}) : std::nullopt;
+}
+
+std::string AmountOf(const std::optional<Price>& price) {
+    return price ? std::to_string(price->amount) : std::string();
 }
 
 } // namespace
@@ -49,9 +58,10 @@ void UpgradeInfoView::Select(EUpgradeType eType, int iSelVehicleId) {
         ShowControls(false, false);
         return RequestStart(true);
     }
-    m_startPrice->SetText(std::to_string(StartPrice().amount));
+    const std::optional<Price> price = StartPrice();
+    m_startPrice->SetText(AmountOf(price));
     ShowControls(!m_iCurrLevel.IsLast(), false);
-    m_buttonStartUpgrade->SetInteractable(!RunningUpgrade());
+    m_buttonStartUpgrade->SetInteractable(!RunningUpgrade() && price);
     if (RunsHere())
         SwicthToWaitState();
 }
@@ -66,7 +76,9 @@ void UpgradeInfoView::SwicthToWaitState() {
     ShowControls(false, true);
     m_time->SetText({});
     m_upgradeProgress->SetFillAmount(0);
-    m_endPrice->SetText(std::to_string(EndPriceOf(upgrade).amount));
+    const std::optional<Price> price = EndPriceOf(upgrade);
+    m_endPrice->SetText(AmountOf(price));
+    m_buttonEndNow->SetInteractable(price.has_value());
 }
 
 void UpgradeInfoView::ShowTexts() {
@@ -97,9 +109,11 @@ void UpgradeInfoView::EachFrame() {
     const auto& upgrade = RunningUpgrade();
     if (!m_bWaitUpgrade || !upgrade)
         return;
-    const int total = UpgradesInfo::CalcTimeSeconds(upgrade->Level, upgrade->VehicleId);
+    // A duration that cannot be worked out is taken as over: the lobby, which runs the upgrade, tells whether it is.
+    const std::optional<int> seconds = UpgradesInfo::TimeSecondsOf(upgrade->Level, upgrade->VehicleId);
+    const int total = seconds.value_or(0);
     const std::int64_t passed = std::int64_t(Time::Now() - upgrade->ResponceTime) + upgrade->TimeDiff;
-    if (passed > total) {
+    if (!seconds || passed > total) {
         ShowControls(false, false);
         return RequestEnd(false);
     }
@@ -115,8 +129,9 @@ std::string UpgradeInfoView::Time2Str(int iTime) {
                      : fmt::format("{}:{:02}", minutes, seconds);
 }
 
-Price UpgradeInfoView::StartPrice() const {
-    return {UpgradesInfo::CalcStartPrice(m_iCurrLevel.Next(), m_root->SelectedVehicle())};
+std::optional<Price> UpgradeInfoView::StartPrice() const {
+    const std::optional<int> amount = UpgradesInfo::StartPriceOf(m_iCurrLevel.Next(), m_root->SelectedVehicle());
+    return amount ? std::optional(Price{*amount}) : std::nullopt;
 }
 
 bool UpgradeInfoView::CanPay(Price price) {
@@ -127,12 +142,14 @@ bool UpgradeInfoView::CanPay(Price price) {
 }
 
 void UpgradeInfoView::PressStartUpgrade() {
-    if (CanPay(StartPrice()))
+    if (const std::optional<Price> price = StartPrice(); price && CanPay(*price))
         RequestStart(false);
 }
 
 void UpgradeInfoView::PressEndUpgrade() {
-    if (RunningUpgrade() && CanPay(EndPriceOf(*RunningUpgrade())))
+    if (!RunningUpgrade())
+        return;
+    if (const std::optional<Price> price = EndPriceOf(*RunningUpgrade()); price && CanPay(*price))
         RequestEnd(true);
 }
 

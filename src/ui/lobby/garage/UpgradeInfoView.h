@@ -46,7 +46,8 @@ private:
     void ShowControls(bool start, bool countdown);
     void SetSmallViewShown(bool shown);
     bool RunsHere() const;
-    Price StartPrice() const;
+    /// Nothing when the next level cannot be priced.
+    std::optional<Price> StartPrice() const;
     bool CanPay(Price price);
     void RequestStart(bool statusOnly);
     void RequestEnd(bool useMoney);

@@ -1,5 +1,6 @@
 #include "ui/lobby/matchmaking/CustomGameDlg.h"
 
+#include "platform/core/Saturated.h"
 #include "platform/core/Text.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Dropdown.h"
@@ -120,7 +121,8 @@ void CustomGameDlg::OnPressCreateGame() {
 }
 
 void CustomGameDlg::OnCreationRefused() {
-    LobbyClient().SetMoney(LobbyClient().Money() + kFee);
+    // The lobby may have told another balance since, as large as it likes.
+    LobbyClient().SetMoney(Saturated(double(LobbyClient().Money()) + kFee));
     m_dlgLocker->SetActive(false);
 }
 

@@ -30,7 +30,7 @@ auto ReceiptFrom(Goods::Receipt done, bool Response::* success, int Response::* 
 } // namespace
 
 bool Price::IsAffordable() const {
-    return amount <= (inMoney ? LobbyClient().Money() : LobbyClient().Golds());
+    return amount >= 0 && amount <= (inMoney ? LobbyClient().Money() : LobbyClient().Golds());
 }
 
 bool Goods::Exists() const {
@@ -47,28 +47,45 @@ bool Goods::IsOwned() const {
 }
 
 bool Goods::IsForSale() const {
-    const StaticData::Data& db = StaticDb::Instance();
+    const std::optional<Price> cost = Cost();
+    if (!cost)
+        return false;
     // A row from the lobby may lack the cell: then it is not for sale.
-    const auto offered = [](const auto& canBuy) { return canBuy && canBuy->Value() == 1; };
+    const StaticData::Data& db = StaticDb::Instance();
     switch (kind) {
-    case Kind::Vehicle: return offered(db.vehicle[id]->can_buy);
-    case Kind::CustomItem: return offered(db.custom_item[id]->can_buy);
-    default: return Cost().amount != 0;
+    case Kind::Vehicle: return db.vehicle.Find(id)->can_buy.ReadOr(0) == 1;
+    case Kind::CustomItem: return db.custom_item.Find(id)->can_buy.ReadOr(0) == 1;
+    default: return cost->amount != 0;
     }
 }
 
 std::string Goods::Name() const {
-    return ReadTableOf(kind, [this](const auto& table) { return table[id]->name->Value(); });
+    return ReadTableOf(kind, [this](const auto& table) {
+        const auto row = table.Find(id);
+        return row ? row->name.ReadOr({}) : std::string();
+    });
 }
 
-Price Goods::Cost() const {
-    return ReadTableOf(kind, [this](const auto& table) {
-        return Price{table[id]->price->Value(), table[id]->is_hard_price->Value() == 1};
+std::optional<Price> Goods::Cost() const {
+    return ReadTableOf(kind, [this](const auto& table) -> std::optional<Price> {
+        const auto row = table.Find(id);
+        if (!row)
+            return std::nullopt;
+        // The same rule for the built-in outfits, whose columns take any value.
+        const std::optional<int> amount = row->price.Read();
+        const std::optional<int> currency = row->is_hard_price.Read();
+        if (!amount || !currency || !StaticData::PriceCell::Takes(*amount) ||
+            !StaticData::CurrencyCell::Takes(*currency))
+            return std::nullopt;
+        return Price{*amount, *currency == 1};
     });
 }
 
 bool Goods::TryBuy(SelectCharacterScreen& screen, Receipt done) const {
-    if (!Cost().IsAffordable()) {
+    const std::optional<Price> cost = Cost();
+    if (!cost)
+        return false;
+    if (!cost->IsAffordable()) {
         screen.OnPressShowBuyGoldsDlg();
         return false;
     }

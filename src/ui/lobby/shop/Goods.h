@@ -10,7 +10,7 @@ namespace qv {
 class SelectCharacterScreen;
 
 struct Price {
-    /// Whether the account holds that much.
+    /// Whether the account holds that much. A negative amount cannot be right, and is never affordable.
     bool IsAffordable() const;
 
     int amount = 0;
@@ -31,13 +31,18 @@ struct Goods {
 
     bool Exists() const;
     bool IsOwned() const;
-    // These three throw for an id without a row.
+    // Rows come from the lobby too, so these hold for an id without a row or a row that lacks cells.
+    /// False as well for what has no Cost.
     bool IsForSale() const;
+    /// Empty when the row is missing or has no name.
     std::string Name() const;
-    Price Cost() const;
+    /// Nothing when the row is missing, or its price is absent or negative, or its currency is neither golds nor money:
+    /// then it is not for sale.
+    std::optional<Price> Cost() const;
 
     /// Sends the purchase and answers true; the buyer then locks its control until `done`, which runs once the account
-    /// has been updated. An account that cannot pay is shown the screen's exchange instead, and nothing is sent.
+    /// has been updated. An account that cannot pay is shown the screen's exchange instead, and nothing is sent; so is
+    /// nothing for what has no Cost.
     bool TryBuy(SelectCharacterScreen& screen, Receipt done) const;
     /// Sends the purchase whatever the price.
     void Order(Receipt done) const;

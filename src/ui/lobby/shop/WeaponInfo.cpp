@@ -9,24 +9,37 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace qv {
 namespace {
 
 using StaticData::weapon;
 
-// The lobby replaces these tables one by one, so a weapon row may name a bullet or an effect that the tables lack.
+// The lobby replaces these tables one by one, so a weapon row may name a bullet or an effect that the tables lack, and
+// any row may lack a cell or hold one that its column does not take. A stat that cannot be worked out is not shown.
 
 /// Null when the bullet table lacks the weapon's bullet.
 std::shared_ptr<const StaticData::bullet> BulletOf(const weapon& row) {
-    return StaticDb::Instance().bullet.Find(row.bullet_id->Value());
+    const std::optional<int> id = row.bullet_id.Read();
+    return id ? StaticDb::Instance().bullet.Find(*id) : nullptr;
 }
 
 /// False for an effect that the table lacks.
 template <class Id>
 bool IsDamagingEffect(const Id& interactorId) {
-    const auto effect = interactorId ? StaticDb::Instance().interactor.Find(interactorId->Value()) : nullptr;
-    return effect && effect->is_damage->Value() == 1;
+    const std::optional<int> id = interactorId.Read();
+    const auto effect = id ? StaticDb::Instance().interactor.Find(*id) : nullptr;
+    return effect && effect->is_damage.ReadOr(0) == 1;
+}
+
+/// The second effect's damage and its seconds, or nothing.
+std::string SecondDamageOf(const StaticData::bullet& bullet) {
+    const std::optional<float> power = bullet.power2.Read();
+    const std::optional<float> seconds = bullet.interactor2_time.Read();
+    if (!IsDamagingEffect(bullet.interactor2_id) || !power || !seconds || *power <= 0)
+        return {};
+    return fmt::format("+<color=#ff0000>{}({}s)</color>", *power, *seconds);
 }
 
 void FillStatLine(const ParamInfo& line, bool shown, std::string_view markup) {
@@ -49,8 +62,8 @@ void WeaponInfo::UpdateData(int weaponDbId) {
     m_icon->SetSprite(IconOfWeapon(weaponDbId));
     // The carousel was filled from the weapon table that the lobby may have replaced since.
     const auto row = StaticDb::Instance().weapon.Find(weaponDbId);
-    m_name->SetText(row ? row->name->Value() : std::string());
-    m_infoText->SetText(row ? row->description->Value() : std::string());
+    m_name->SetText(row ? row->name.ReadOr({}) : std::string());
+    m_infoText->SetText(row ? row->description.ReadOr({}) : std::string());
     if (row)
         ShowStats(*row);
     else
@@ -65,7 +78,9 @@ const ParamInfo* WeaponInfo::GetParamInfo(ParamInfo::EParamType tp) const {
 
 void WeaponInfo::ShowStats(const weapon& row) const {
     using enum ParamInfo::EParamType;
-    if (row.weapon_type_id->Value() == int(StaticData::EWeaponType::PASSIVE)) {
+    // A weapon of no known type has no stats that can be told.
+    const std::optional<int> type = row.weapon_type_id.Read();
+    if (!type || *type == int(StaticData::EWeaponType::PASSIVE)) {
         std::ranges::for_each(m_params, HideStatLine);
         return;
     }
@@ -83,44 +98,46 @@ void WeaponInfo::ShowStats(const weapon& row) const {
 
 void WeaponInfo::UpdateDamage(const weapon& row, const ParamInfo& line) {
     const auto bullet = BulletOf(row);
-    if (!bullet)
+    const std::optional<float> power = bullet ? bullet->power.Read() : std::nullopt;
+    const std::optional<int> perAttack = row.bullets_per_attack.Read();
+    if (!power || !perAttack)
         return HideStatLine(line);
-    const float base = IsDamagingEffect(bullet->interactor_id) ? bullet->power->Value() : 0;
-    const float damage = base * float(row.bullets_per_attack->Value());
-    std::string text = fmt::to_string(damage);
-    if (IsDamagingEffect(bullet->interactor2_id) && bullet->power2->Value() > 0)
-        text +=
-            fmt::format("+<color=#ff0000>{}({}s)</color>", bullet->power2->Value(), bullet->interactor2_time->Value());
-    FillStatLine(line, damage != 0, text);
+    const float base = IsDamagingEffect(bullet->interactor_id) ? *power : 0;
+    const float damage = base * float(*perAttack);
+    FillStatLine(line, damage != 0 && std::isfinite(damage), fmt::to_string(damage) + SecondDamageOf(*bullet));
 }
 
 void WeaponInfo::UpdateAttackSpeed(const weapon& row, const ParamInfo& line) {
-    const float cooldown = row.cooldown->Value();
+    const float cooldown = row.cooldown.ReadOr(0);
     FillStatLine(line, cooldown > 0 ? Saturated(60 / cooldown) : 0);
 }
 
 void WeaponInfo::UpdateRange(const weapon& row, const ParamInfo& line) {
     const auto bullet = BulletOf(row);
-    if (!bullet)
+    const std::optional<float> lifeTime = bullet ? bullet->life_time.Read() : std::nullopt;
+    const std::optional<float> speed = bullet ? bullet->speed.Read() : std::nullopt;
+    if (!lifeTime || !speed)
         return HideStatLine(line);
-    FillStatLine(line, Saturated(bullet->life_time->Value() * bullet->speed->Value()));
+    FillStatLine(line, Saturated(*lifeTime * *speed));
 }
 
 void WeaponInfo::UpdateBulletsCount(const weapon& row, const ParamInfo& line) {
-    const int perAttack = row.bullets_per_attack->Value();
-    FillStatLine(line, perAttack > 0 ? row.bullets_count->Value() / perAttack : 0);
+    const int perAttack = row.bullets_per_attack.ReadOr(0);
+    const std::optional<int> count = row.bullets_count.Read();
+    FillStatLine(line, perAttack > 0 && count ? *count / perAttack : 0);
 }
 
 void WeaponInfo::UpdateReloadTime(const weapon& row, const ParamInfo& line) {
-    const float seconds = row.reload_time->Value();
+    const float seconds = row.reload_time.ReadOr(0);
     FillStatLine(line, seconds > 0, fmt::format("{}s", seconds));
 }
 
 void WeaponInfo::UpdateAOE(const weapon& row, const ParamInfo& line) {
     const auto bullet = BulletOf(row);
-    if (!bullet)
+    const std::optional<float> radius = bullet ? bullet->explosion_radius.Read() : std::nullopt;
+    if (!radius)
         return HideStatLine(line);
-    FillStatLine(line, std::max(Saturated(bullet->explosion_radius->Value()), 0));
+    FillStatLine(line, std::max(Saturated(*radius), 0));
 }
 
 bool WeaponInfo::IsOnOffer() const {
@@ -131,9 +148,8 @@ bool WeaponInfo::IsOnOffer() const {
 void WeaponInfo::ShowOffer() const {
     if (!m_buyBtn)
         return;
-    const Goods goods = Goods::Weapon(m_currWeaponId);
-    if (goods.Exists())
-        ShowPrice(goods.Cost(), *m_price, m_iconSoftPrice->Object(), m_iconHardPrice->Object());
+    if (const std::optional<Price> cost = Goods::Weapon(m_currWeaponId).Cost())
+        ShowPrice(*cost, *m_price, m_iconSoftPrice->Object(), m_iconHardPrice->Object());
     ShowPart(m_buyBtn, IsOnOffer());
 }
 
