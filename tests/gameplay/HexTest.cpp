@@ -82,6 +82,13 @@ TEST_F(HexTest, CentresContainmentAndOutlineTakeHalfRootThreeAs0_8660254) {
     EXPECT_EQ(grid.Object().Get<DebugLines>()->WorldBounds().min, vec3(-0.95f, 0, -0.95f * 0.8660254f));
 }
 
+// An odd column's centre is √3 R j and then half a row, √3/2 R, added in that order. R √3/2 (2j + 1) comes out one
+// float step higher here, and so does every other order of the same sum.
+TEST_F(HexTest, AnOddColumnsCentreIsItsRowPlusHalfARow) {
+    grid.FromGridXml({2, 8, 1.25f, std::vector<CellXml>(16)});
+    EXPECT_EQ(At(1, 7)->Center(), vec3(1.875f, 0, 16.237974f));
+}
+
 TEST_F(HexTest, ALockOpensABlockedCellInTheDynamicMapOnly) {
     Build(1, 3);
     At(0, 1)->SetType(EType::NOT_PASS);

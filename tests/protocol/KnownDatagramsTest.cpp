@@ -47,10 +47,10 @@ std::vector<KnownDatagram> KnownDatagrams() {
                                                 .m_customItemId = -1,
                                                 .m_count = 0});
     login.m_friends.emplace().Add(42, "Bo");
-    login.m_friendsStates.emplace().Add(42, 1);
+    login.m_friendsStates.emplace().Add(42, 250);
     login.m_xp = 64;
     login.m_iAccountType = 999;
-    login.m_iChatBannedMinutesTime = 0;
+    login.m_iChatBannedMinutesTime = -60;
     login.m_iSelectedVechicleId = 3;
     login.m_iAccontCreateSecondsTime = 1700000000;
     login.m_vipEndSecondsTime = 3600;
@@ -70,10 +70,10 @@ std::vector<KnownDatagram> KnownDatagrams() {
                                 "00 06 01 02 FF 00 05 " // that item: vehicle 3, sbyte upgrades 1 2 -1 0 5
                                 "01 01 00 "             //   weapon -1, custom item -1, count 0
                                 "00 02 54 42 42 6F "    // friends: 42 to "Bo"
-                                "00 02 54 01 "          // friend states: 42 to the byte 1
+                                "00 02 54 FA "          // friend states: 42 to the byte 250
                                 "80 01 "                // experience 64
                                 "CE 0F "                // account type 999
-                                "00 "                   // chat ban 0 minutes
+                                "77 "                   // chat ban -60 minutes
                                 "06 "                   // selected vehicle 3
                                 "80 C4 9F D5 0C "       // created at 1700000000 s
                                 "A0 38 "                // VIP for 3600 s
@@ -114,14 +114,14 @@ std::vector<KnownDatagram> KnownDatagrams() {
     EnterToWorld::Request enter;
     enter.m_iAccountId = 123456;
     enter.m_strToken = "tok";
-    enter.m_parachuteId = 0;
+    enter.m_parachuteId = -20;
     enter.m_hatId = 12;
     rows.push_back(RequestDatagram<EnterToWorld>("enter to world", 2, enter,
                                                  "6F 01 02 00 00 00 " // tag, operation 1, request id 2
                                                  "00 "                // the record
                                                  "80 89 0F "          // account 123456
                                                  "43 74 6F 6B "       // token "tok"
-                                                 "00 18"));           // parachute 0, hat 12
+                                                 "27 18"));           // parachute -20, hat 12
 
     EnterToWorld::Response entered;
     entered.m_itemId = 17;
@@ -174,22 +174,24 @@ std::vector<KnownDatagram> KnownDatagrams() {
 
     TryAttack::Request attack;
     attack.m_itemId = 17;
-    attack.m_itemType = 0;
+    attack.m_itemType = 201;
     attack.m_fSpawnPosX = 1.5F;
-    attack.m_fSpawnPosY = 2;
+    attack.m_fSpawnPosY = 2.5F;
     attack.m_fSpawnPosZ = 0.1F;
-    attack.m_fSpawnDirX = 0;
-    attack.m_fSpawnDirY = -0.0F;
+    attack.m_fSpawnDirX = -0.6F;
+    attack.m_fSpawnDirY = 0.8F;
     attack.m_fSpawnDirZ = 1;
     attack.m_iWeaponId = 300;
     attack.m_iSlotId = 2;
     attack.m_itemTargetId = -1;
     attack.m_chunkId = 3;
     rows.push_back(RequestDatagram<TryAttack>("attack", 3, attack,
-                                              "6F 05 03 00 00 00 "          // tag, operation 5, request id 3
-                                              "00 22 00 "                   // the record, item 17, item type 0
-                                              "02 C0 3F C0 04 CD CC CC 3D " // from 1.5 (3FC00000), 2, 0.1 (3DCCCCCD)
-                                              "80 01 80 02 80 3F "          // towards 0, -0 (80000000), 1
+                                              "6F 05 03 00 00 00 "       // tag, operation 5, request id 3
+                                              "00 22 C9 "                // the record, item 17, item type 201
+                                              "02 C0 3F 02 20 40 "       // from 1.5 (3FC00000), 2.5 (40200000),
+                                              "04 CD CC CC 3D "          //   0.1 (3DCCCCCD)
+                                              "04 9A 99 19 BF "          // towards -0.6 (BF19999A),
+                                              "04 CD CC 4C 3F 02 80 3F " //   0.8 (3F4CCCCD), 1
                                               "02 2C 01 82 " // ushort weapon 300 in two bytes, ushort slot 2
                                               "01 03"));     // target -1, chunk byte 3
 
@@ -233,8 +235,8 @@ std::vector<KnownDatagram> KnownDatagrams() {
                               "00 04 FF FF 7F FF 80 04 01 00 00 80")); // position: that, 0, -smallest (80000001)
 
     rows.push_back(EventDatagram("subscribed with a snapshot",
-                                 ItemSubscribed(1001, 1, {12.5F, 1, -7.75F}, 90, 3, 17,
-                                                ItemReplicationSnapshot{.m_state = 0,
+                                 ItemSubscribed(1001, 7, {12.5F, 1, -7.75F}, 90, 3, 17,
+                                                ItemReplicationSnapshot{.m_state = 200,
                                                                         .m_id = 5,
                                                                         .m_casterId = 17,
                                                                         .m_weaponId = 300,
@@ -242,13 +244,13 @@ std::vector<KnownDatagram> KnownDatagrams() {
                                                                         .m_targetId = -1,
                                                                         .m_forward = Vec3(0, 0, 1)}),
                                  "65 02 "                      // tag, event 2
-                                 "00 D2 0F 01 "                // the record, item 1001, type byte 1
+                                 "00 D2 0F 07 "                // the record, item 1001, type byte 7
                                  "02 48 41 02 80 3F 02 F8 C0 " // at 12.5 (41480000), 1, -7.75 (C0F80000)
                                  "02 B4 42 "                   // rotation 90 (42B40000)
                                  "06 22 "                      // properties revision 3, owning avatar 17
-                                 "00 00 0A 22 D8 04 02 01 " // snapshot: state byte 0, bullet 5, caster 17, weapon 300,
-                                                            //   slot 1, target -1
-                                 "00 80 80 02 80 3F"));     //   forward (0, 0, 1)
+                                 "00 C8 0A 22 D8 04 02 01 "    // snapshot: state 200, bullet 5, caster 17, weapon 300,
+                                                               //   slot 1, target -1
+                                 "00 80 80 02 80 3F"));        //   forward (0, 0, 1)
 
     ItemCustomProperties replicated;
     replicated.SetFloat("r", 2.5F);
@@ -273,12 +275,12 @@ std::vector<KnownDatagram> KnownDatagrams() {
                                  "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")); // compound: seven empty dictionaries
 
     Cl2Sv_SendGameRulesEvent::Request rulesEvent;
-    rulesEvent.m_eventId = 0;
+    rulesEvent.m_eventId = -9;
     rulesEvent.m_params.emplace().Add("team", "2");
     rulesEvent.m_params->Add("note", std::nullopt);
     rows.push_back(RequestDatagram<Cl2Sv_SendGameRulesEvent>("rules event", 4, rulesEvent,
                                                              "6F 37 04 00 00 00 "    // tag, operation 55, request id 4
-                                                             "00 00 "                // the record, event 0
+                                                             "00 11 "                // the record, event -9
                                                              "00 04 "                // two parameters
                                                              "44 74 65 61 6D 41 32 " // "team" "2"
                                                              "44 6E 6F 74 65 80"));  // "note" and no text
@@ -322,26 +324,27 @@ std::vector<KnownDatagram> KnownDatagrams() {
                                                                 "42 75 73 84 02"));  // "us" 130
 
     Cl2Rc_ChatMessage::Request chat;
-    chat.m_type = 0;
+    chat.m_type = 150;
     chat.m_iChannelId = 1;
     chat.m_message = kSeventy;
-    chat.m_iMessageId = 0;
+    chat.m_iMessageId = -300;
     rows.push_back(RequestDatagram<Cl2Rc_ChatMessage>("chat message of 70 characters", 7, chat,
                                                       "6F 13 07 00 00 00 " // tag, operation 19, request id 7
-                                                      "00 00 02 "          // the record, global, channel 1
+                                                      "00 96 02 "          // the record, kind byte 150, channel 1
                                                       "00 8C 01 " +        // 70 bytes: 00, then 70 as a varint
                                                           kSeventyHex +    // "0123456789" seven times
-                                                          "00"));          // message id 0
+                                                          "D7 04"));       // message id -300
 
-    rows.push_back(EventDatagram("chat message received", Rc2Cl_ChatMessage(1, 7, "Bo", kSeventy, 300, 750, 0, 42, 1),
+    rows.push_back(EventDatagram("chat message received",
+                                 Rc2Cl_ChatMessage(200, 7, "Bo", kSeventy, 300, 750, -3, 42, 77),
                                  "65 17 "      // tag, event 23
-                                 "00 01 0E "   // the record, private, channel 7
+                                 "00 C8 0E "   // the record, kind byte 200, channel 7
                                  "42 42 6F "   // from "Bo"
                                  "00 8C 01 " + // 70 bytes
                                      kSeventyHex +
                                      "D8 04 "      // message 300
                                      "DC 0B "      // at 750 minutes, 12:30
-                                     "00 54 01")); // account type 0, sender 42, VIP byte 1
+                                     "05 54 4D")); // account type -3, sender 42, VIP byte 77
     AddGameOperations(rows);
     AddLobbyOperations(rows);
     AddEvents(rows);

@@ -21,14 +21,14 @@ void AddEvents(std::vector<KnownDatagram>& rows) {
     newObjectInVisibleAreaEvent.m_iDbId = 63;
     newObjectInVisibleAreaEvent.m_fPositionX = -0.5F;
     newObjectInVisibleAreaEvent.m_fPositionY = 12.75F;
-    newObjectInVisibleAreaEvent.m_fPositionZ = 2.0F;
+    newObjectInVisibleAreaEvent.m_fPositionZ = 1.1F;
     newObjectInVisibleAreaEvent.m_fRotation = 0.3F;
-    rows.push_back(EventDatagram(
-        "NewObjectInVisibleArea", newObjectInVisibleAreaEvent,
-        "65 00 "                      // tag, event 0
-        "00 "                         // the record
-        "92 0C 7E 01 BF 02 4C 41 C0 " // iGuid 777, iDbId 63, fPositionX -0.5, fPositionY 12.75, fPositionZ 2
-        "04 9A 99 99 3E"));           // fRotation 0.3
+    rows.push_back(EventDatagram("NewObjectInVisibleArea", newObjectInVisibleAreaEvent,
+                                 "65 00 "                   // tag, event 0
+                                 "00 "                      // the record
+                                 "92 0C 7E 01 BF 02 4C 41 " // iGuid 777, iDbId 63, fPositionX -0.5, fPositionY 12.75
+                                 "04 CD CC 8C 3F "          // fPositionZ 1.1
+                                 "04 9A 99 99 3E"));        // fRotation 0.3
 
     ItemDestroyed itemDestroyedEvent;
     itemDestroyedEvent.m_itemId = 150000;
@@ -371,7 +371,7 @@ void AddEvents(std::vector<KnownDatagram>& rows) {
     fullBulletRow->interactor_time = -0.5F;
     fullBulletRow->power = 12.75F;
     fullBulletRow->interactor2_id = 45;
-    fullBulletRow->power2 = 2.0F;
+    fullBulletRow->power2 = 1.25F;
     fullBulletRow->interactor2_time = 0.3F;
     fullBulletRow->trajectory_id = -1000;
     fullTablesEvent.m_replication.bullet = OneRow(21, fullBulletRow);
@@ -429,7 +429,7 @@ void AddEvents(std::vector<KnownDatagram>& rows) {
                       "00 02 C0 3F 00 02 10 C0 "       //   speed 1.5, explosion_radius -2.25
                       "00 04 CD CC CC 3D 00 02 C8 42 " //   life_time 0.1, life_time_random 100
                       "00 E0 C5 08 00 01 BF "          //   interactor_id 70000, interactor_time -0.5
-                      "00 02 4C 41 00 5A 00 C0 "       //   power 12.75, interactor2_id 45, power2 2
+                      "00 02 4C 41 00 5A 00 02 A0 3F " //   power 12.75, interactor2_id 45, power2 1.25
                       "00 04 9A 99 99 3E 00 CF 0F "    //   interactor2_time 0.3, trajectory_id -1000
                       "00 02 08 00 "                   // interactor: one row, key 4, the row:
                       "00 08 00 42 43 79 00 C6 01 "    //   id 4, name "Cy", max_stack 99

@@ -157,7 +157,7 @@ void AddGameOperations(std::vector<KnownDatagram>& rows) {
     Cl2Sv_AiRequest::Request aiRequestAsked;
     aiRequestAsked.m_itemId = 2000000000;
     aiRequestAsked.m_type = 64;
-    aiRequestAsked.m_x = 2.0F;
+    aiRequestAsked.m_x = -1.1F;
     aiRequestAsked.m_y = 0.3F;
     aiRequestAsked.m_z = -7.5F;
     aiRequestAsked.m_fromX = 1000.5F;
@@ -165,11 +165,11 @@ void AddGameOperations(std::vector<KnownDatagram>& rows) {
     aiRequestAsked.m_fromZ = -0.125F;
     rows.push_back(
         RequestDatagram<Cl2Sv_AiRequest>("Cl2Sv_AiRequest request", 119, aiRequestAsked,
-                                         "6F 1E 77 00 00 00 "               // tag, operation 30, request id 119
-                                         "00 "                              // the record
-                                         "80 D0 AC F3 0E 40 C0 "            // itemId 2000000000, type 64, x 2
-                                         "04 9A 99 99 3E 02 F0 C0 "         // y 0.3, z -7.5
-                                         "03 20 7A 44 03 7C 92 48 01 BE")); // fromX 1000.5, fromY 300000, fromZ -0.125
+                                         "6F 1E 77 00 00 00 "                // tag, operation 30, request id 119
+                                         "00 "                               // the record
+                                         "80 D0 AC F3 0E 40 04 CD CC 8C BF " // itemId 2000000000, type 64, x -1.1
+                                         "04 9A 99 99 3E 02 F0 C0 "          // y 0.3, z -7.5
+                                         "03 20 7A 44 03 7C 92 48 01 BE"));  // fromX 1000.5, fromY 300000, fromZ -0.125
 
     rows.push_back(ResponseDatagram<Cl2Sv_AiRequest>(
         "Cl2Sv_AiRequest response", 120, {},

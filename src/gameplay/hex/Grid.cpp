@@ -32,9 +32,16 @@ std::array<vec3, 12> UnitHexagonEdges() {
     return ends;
 }
 
+/// √3 as the doubled √3/2; doubling a float is exact.
+constexpr float kSqrt3 = 2 * kHalfSqrt3;
+static_assert(kSqrt3 == 1.7320508f);
+
+/// The row's start √3 R j first, then half a row √3/2 R for an odd column, in that order; R √3/2 (2j + 1) differs in
+/// the last bit for about a quarter of the odd columns' rows.
 vec3 CentreAt(float radius, int x, int y, float height) {
-    const vec2 centre = kLayout.CentreOf(radius, x, y);
-    return {centre.x, height, centre.y};
+    const float rowStart = kSqrt3 * radius * float(y);
+    return {HexLayout::kColumnSpacing * radius * float(x), height,
+            x % 2 == 1 ? rowStart + kHalfSqrt3 * radius : rowStart};
 }
 
 template <class Visit>

@@ -21,10 +21,6 @@ inline constexpr float kFarthestNeighbour = 9999999;
 struct Layout {
     float halfSqrt3;
 
-    /// A cell's centre relative to the grid's origin, seen from above: (x, z).
-    vec2 CentreOf(float radius, int column, int row) const {
-        return {kColumnSpacing * radius * float(column), radius * halfSqrt3 * float(2 * row + column % 2)};
-    }
     /// The horizontal of the two extents that containment measures against.
     float HorizontalOf(float radius) const { return radius * halfSqrt3; }
 
