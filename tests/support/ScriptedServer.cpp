@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/scene/Engine.h"
+#include "staticdb/StaticDb.h"
 
 #include <fmt/format.h>
 
@@ -13,7 +14,50 @@ namespace {
 
 namespace Datagram = MMO::Network::Datagram;
 
+ServerTables* s_serverTables = nullptr;
+
 } // namespace
+
+ServerTables::ServerTables() {
+    if (s_serverTables)
+        throw Failure("The scripted servers have tables of their own already");
+    const StaticData::Data& client = StaticDb::Instance();
+    m_bullet = client.bullet;
+    m_interactor = client.interactor;
+    m_vehicle = client.vehicle;
+    m_weapon = client.weapon;
+    s_serverTables = this;
+}
+
+ServerTables::~ServerTables() {
+    s_serverTables = nullptr;
+}
+
+void ServerTables::Use(const std::function<void()>& work) {
+    const InPlace inPlace;
+    work();
+}
+
+void ServerTables::Swap() {
+    StaticData::Data& live = StaticDb::Instance();
+    std::swap(live.bullet, m_bullet);
+    std::swap(live.interactor, m_interactor);
+    std::swap(live.vehicle, m_vehicle);
+    std::swap(live.weapon, m_weapon);
+    m_inPlace = !m_inPlace;
+}
+
+ServerTables::InPlace::InPlace() {
+    if (s_serverTables && !s_serverTables->m_inPlace) {
+        m_tables = s_serverTables;
+        m_tables->Swap();
+    }
+}
+
+ServerTables::InPlace::~InPlace() {
+    if (m_tables)
+        m_tables->Swap();
+}
 
 ScriptedServer::ScriptedServer(std::string address, int port) : m_address(std::move(address)), m_host({}, Handlers()) {
     if (!m_host.Listen(m_address, static_cast<std::uint16_t>(port), Settings::Current().connectionKey))
@@ -44,6 +88,7 @@ void ScriptedServer::PumpEveryFrame() {
 }
 
 void ScriptedServer::Pump() {
+    const ServerTables::InPlace tables;
     while (m_host.QueuedEvents() > 0)
         m_host.Poll();
     Tick();

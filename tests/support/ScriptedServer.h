@@ -3,6 +3,7 @@
 #include "platform/core/Handle.h"
 #include "platform/services/ReliableUdp.h"
 #include "protocol/transport/Packets.h"
+#include "staticdb/Data.h"
 #include "support/LoopbackAddress.h"
 
 #include <functional>
@@ -44,6 +45,43 @@ inline constexpr const char* kDroppedDatagramLines =
 /// The error line of a scripted server that cannot serve a request, as happens when a test damages what the client
 /// knows.
 inline constexpr const char* kUnservedRequestLine = "The scripted server cannot serve operation .*";
+
+/// Gives the scripted servers tables of their own while it lives: a copy of the four tables that the lobby can send, as
+/// the client holds them when it is made. A real server keeps its own whatever tables it sends the client, so a test
+/// that sends the client other tables makes one first. While a server works, and inside Use, StaticDb::Instance()
+/// holds these; otherwise the client's.
+class ServerTables {
+public:
+    ServerTables();
+    ~ServerTables();
+    ServerTables(const ServerTables&) = delete;
+    ServerTables& operator=(const ServerTables&) = delete;
+
+    /// Runs `work` on the servers' tables, for what a test asks of a server directly.
+    static void Use(const std::function<void()>& work);
+
+private:
+    /// Puts the servers' tables in place while it lives, unless they are already; does nothing without any.
+    class InPlace {
+    public:
+        InPlace();
+        ~InPlace();
+        InPlace(const InPlace&) = delete;
+        InPlace& operator=(const InPlace&) = delete;
+
+    private:
+        ServerTables* m_tables = nullptr;
+    };
+    friend class ScriptedServer;
+
+    void Swap();
+
+    StaticData::Table<StaticData::bullet> m_bullet;
+    StaticData::Table<StaticData::interactor> m_interactor;
+    StaticData::Table<StaticData::vehicle> m_vehicle;
+    StaticData::Table<StaticData::weapon> m_weapon;
+    bool m_inPlace = false;
+};
 
 /// The base of the scripted lobby and game server: speaks the real protocol over real UDP to one client (the last to
 /// connect), records its requests and answers them as scripted. It works at the start of every engine frame, on the
