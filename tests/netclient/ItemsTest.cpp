@@ -116,7 +116,7 @@ TEST_F(ReplicatedItems, ABulletAndADamageReportKnowTheirCaster) {
 }
 
 TEST_F(ReplicatedItems, BadEventsAreDroppedAndChangeNothing) {
-    log.ExpectMatching("The record (has no|holds a) .*|No row with id 9999|Item 1 has .*");
+    log.ExpectMatching("The record (has no|holds a) .*|Item 1 has .*");
     log.Expect("A scene event arrived while no level was registered");
     log.Expect("The match ended before the world was entered and its rules had registered");
     const auto expectDropped = [&](const char* what, const Data& event, bool logged = true) {
@@ -143,19 +143,28 @@ TEST_F(ReplicatedItems, BadEventsAreDroppedAndChangeNothing) {
     expectDropped("announced not finite", ItemSubscribed(kEnemy, 0, {0, INFINITY, 0}, 0, 0, 0, std::nullopt));
     expectDropped("bullet without snapshot", ItemSubscribed(10, kBullet, {}, 0, 0, 0, std::nullopt));
     expectDropped("weapon without snapshot", ItemSubscribed(10, kLyingWeapon, {}, 0, 0, 0, std::nullopt));
-    expectDropped("unknown bullet", unknownBullet);
     expectDropped("unknown type", ItemSubscribed(10, 3, {}, 0, 0, 0, std::nullopt), false);
     expectDropped("unknown type moved", ItemMoved(kPlayer, 200, 0, 0, Vec3(1, 1, 1)), false);
     expectDropped("no properties", ItemProperties(kPlayer, 0, 1, std::nullopt));
     expectDropped("slot 8", ItemChangeWeaponInSlot(kPlayer, 8, kRifle, 1, 1));
     expectDropped("state of slot 8", ItemWeaponChangeState(kPlayer, 8, 1));
     expectDropped("state of an empty slot", ItemWeaponChangeState(kPlayer, 0, 1), false);
-    expectDropped("unknown weapon", ItemChangeWeaponInSlot(kPlayer, 0, 9999, 1, 1));
     expectDropped("slot key -1", change({{"$weapon_-1", kRifle}}));
     expectDropped("slot key without a number", change({{"$weapon", kRifle}}));
     expectDropped("slot value not an int", change({{"$weapon_0", 1.5f}}));
     expectDropped("scene event before the level", SceneObjectEvent());
     expectDropped("end before the level", GameEnd());
+
+    // A row that the tables lack is no fault of the event: the bullet is kept but has nothing to show, the slot holds
+    // no weapon.
+    log.Clear();
+    Receive(unknownBullet);
+    Receive(ItemChangeWeaponInSlot(kPlayer, 0, 9999, 1, 1));
+    EXPECT_EQ(log.Errors(), "");
+    const ItemPtr bullet = game->TryGetItem(EItemType::Bullet, 10);
+    ASSERT_TRUE(bullet);
+    EXPECT_FALSE(dynamic_cast<Items::Bullet&>(*bullet).Stats());
+    EXPECT_THAT(AvatarOf(kPlayer).Weapons(), testing::Each(testing::IsNull()));
 }
 
 TEST_F(Weapons, SlotPropertiesNotifyRemoteAvatarsOnly) {

@@ -107,8 +107,12 @@ void BuildPlainBullet(SceneObject& root, int bulletId, bool flies) {
 void AddBulletTable(Factory& factory) {
     constexpr float kSlowestSlug = 20;
     for (const auto& [key, row] : StaticDb::Instance().bullet) {
+        // The table is indexed by id, so an id from outside may not size it; a row without its speed is not shown.
+        const std::optional<float> speed = row->speed.Read();
+        if (key < 0 || key > Factory::kMostBulletId || !speed)
+            continue;
         const int id = int(key);
-        const bool flies = row->speed->Value() > kSlowestSlug;
+        const bool flies = *speed > kSlowestSlug;
         EntryFor(factory.m_bullets, id) = {fmt::format("Bullet {}", id),
                                            [=](SceneObject& root) { BuildPlainBullet(root, id, flies); }};
     }

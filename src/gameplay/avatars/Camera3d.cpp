@@ -33,7 +33,7 @@ constexpr Zoom kZooms[] = {{9, 20, 0.3f}, {6, 30, 0.45f}, {2, 45, 0.6f}};
 
 const Zoom* ZoomOf(const WeaponController* weapon) {
     for (const Zoom& zoom : kZooms)
-        if (weapon && weapon->WeaponRecord().reticle_zoom->Value() > zoom.above)
+        if (weapon && weapon->Stats().reticleZoom > zoom.above)
             return &zoom;
     return nullptr;
 }

@@ -31,6 +31,9 @@ namespace {
 namespace Props = MMO::Common::AvatarPropertiesName;
 
 constexpr float kWalkPower = 0.6f;
+/// What a vehicle's speed rating can make of the move speed, in metres a second: as fast as the local server lets an
+/// avatar run ("move_speed.max"). A rating of a billion would sweep the capsule out of the level in one frame.
+constexpr float kFastestRun = 100;
 constexpr float kSprintPitch = 1.2f;
 /// The camera stands behind the muzzle, so its aim has to reach a little farther than the weapon.
 constexpr float kAimOverreach = 10;
@@ -202,10 +205,13 @@ void Player::ChangeVehicle() {
     if (!vehicleId)
         return;
     ChangeView(*vehicleId);
-    if (const auto vehicle = StaticDb::Instance().vehicle.Find(*vehicleId))
-        SetMoveSpeed(std::trunc(1 + float(vehicle->speed->Value()) / 100 * 7));
-    else
+    // A row that lacks its speed leaves the move speed as it was.
+    if (const auto vehicle = StaticDb::Instance().vehicle.Find(*vehicleId)) {
+        if (const std::optional<int> rating = vehicle->speed.Read())
+            SetMoveSpeed(std::clamp(std::trunc(1 + float(*rating) / 100 * 7), 0.0f, kFastestRun));
+    } else {
         Factory::Instance().ReportMissing("vehicle row", *vehicleId);
+    }
     PutOnHat();
 }
 
@@ -319,7 +325,7 @@ bool Player::OnChangeViewMode() {
         return false;
     const bool firstPerson = !m_camera->FirstPersonMode();
     m_camera->SetFirstPersonMode(firstPerson);
-    m_camera->SetSniperMode(firstPerson && m_activeWeapon && m_activeWeapon->WeaponRecord().reticle_zoom->Value() > 1);
+    m_camera->SetSniperMode(firstPerson && m_activeWeapon && m_activeWeapon->Stats().reticleZoom > 1);
     m_view->HideBody(firstPerson);
     return firstPerson;
 }

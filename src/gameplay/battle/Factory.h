@@ -67,6 +67,9 @@ public:
     void Cleanup();
     void DumpPoolInfo() const;
 
+    /// Bullet rows above this id get no template.
+    static constexpr int kMostBulletId = 4095;
+
     std::vector<ObjectInfo> m_arObjects;
     // By row id.
     std::vector<Template<>> m_bullets;

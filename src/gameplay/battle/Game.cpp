@@ -29,13 +29,16 @@ const char* AvatarTemplateFor(const Net::Item& item) {
     return item.IsMine() ? Factory::kLocalAvatar : Factory::kForeignAvatar;
 }
 
-/// Null for a bullet that has no template.
+/// Null for a bullet that has no template, and for a bullet or lying weapon whose row cannot be used.
 SceneObject* CreateObjectFor(const Net::Item& item) {
     Factory& factory = Factory::Instance();
     if (const auto* bullet = dynamic_cast<const Net::Items::Bullet*>(&item))
-        return factory.InstanceBullet(bullet->DbRecord().id->Value(), item.Position());
-    if (item.Type() == EItemType::Weapon)
+        return bullet->Stats() ? factory.InstanceBullet(bullet->BulletDbId(), item.Position()) : nullptr;
+    if (const auto* weapon = dynamic_cast<const Net::Items::Weapon*>(&item)) {
+        if (!weapon->Stats())
+            return nullptr;
         return &factory.m_weaponInLevelView.InstantiateObject(item.Position(), FromEuler(0, item.Rotation(), 0));
+    }
     return &factory.InstanceObject(AvatarTemplateFor(item), item.Position());
 }
 
@@ -44,8 +47,9 @@ void ShowBonus(SceneObject& view, int bonusId) {
     for (SceneObject* child : view.Children())
         if (child->Get<WeaponView>())
             child->Destroy();
-    if (const auto* bonus = StaticData::Bonuses::BonusDb::Instance().Find(bonusId))
-        Factory::Instance().InstanceWeaponView(bonus->m_recordWeapon->id->Value(), view);
+    const auto* bonus = StaticData::Bonuses::BonusDb::Instance().Find(bonusId);
+    if (const std::optional<int> weaponId = bonus ? bonus->m_recordWeapon->id.Read() : std::nullopt)
+        Factory::Instance().InstanceWeaponView(*weaponId, view);
     else if (bonusId >= 0)
         Factory::Instance().ReportMissing("pick-up", bonusId);
 }

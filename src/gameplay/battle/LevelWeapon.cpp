@@ -8,15 +8,31 @@
 
 namespace qv::LevelObjects {
 
-const StaticData::weapon& Weapon::Record() const {
-    const auto* weapon = dynamic_cast<const Net::Items::Weapon*>(Item().get());
+namespace {
+
+const Net::Items::Weapon& ItemWeapon(const Net::ItemPtr& item) {
+    const auto* weapon = dynamic_cast<const Net::Items::Weapon*>(item.get());
     if (!weapon)
         throw Failure("The view shows no weapon");
-    return weapon->DbRecord();
+    return *weapon;
+}
+
+} // namespace
+
+const Net::Items::WeaponStats& Weapon::Stats() const {
+    // The game makes no view for a weapon whose row cannot be used.
+    const Net::Items::WeaponStats* stats = ItemWeapon(Item()).Stats();
+    if (!stats)
+        throw Failure("The view shows a weapon whose row cannot be used");
+    return *stats;
+}
+
+int Weapon::WeaponDbId() const {
+    return ItemWeapon(Item()).WeaponDbId();
 }
 
 void Weapon::OnAttachItem() {
-    if (WeaponView* model = Factory::Instance().InstanceWeaponView(Record().id->Value(), *m_pivot)) {
+    if (WeaponView* model = Factory::Instance().InstanceWeaponView(WeaponDbId(), *m_pivot)) {
         model->Object().SetLocalEuler(model->m_spawnElerAngles);
         model->Object().SetLocalScale(vec3(1));
     }

@@ -7,8 +7,11 @@ namespace qv::LevelObjects {
 /// A weapon lying in the level. Its trigger is the reach within which the local player can pick it up.
 class Weapon : public ItemView {
 public:
+    /// The cells of its row, checked as its item came. Throws while no weapon item is attached.
+    const Net::Items::WeaponStats& Stats() const;
+    const StaticData::weapon& Record() const { return *Stats().row; }
     /// Throws while no weapon item is attached.
-    const StaticData::weapon& Record() const;
+    int WeaponDbId() const;
 
     Handle<SceneObject> m_pivot;
     QV_REQUIRED_WITH_BASE(ItemView, m_pivot)

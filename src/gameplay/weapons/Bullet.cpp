@@ -77,8 +77,12 @@ void Bullet::OnAwakeFromPool(bool awake) {
 
 void Bullet::OnAttachItem() {
     m_bullet = dynamic_cast<const Net::Items::Bullet*>(Item().get());
-    if (!m_bullet)
+    m_stats = m_bullet ? m_bullet->Stats() : nullptr;
+    // The game makes no view for a bullet whose row cannot be used.
+    if (!m_stats) {
+        m_bullet = nullptr;
         return;
+    }
     Object().SetRotation(Facing(m_bullet->StartForward()));
     m_oldCheckPos = Object().Position();
     if (const Net::ItemPtr caster = m_bullet->Caster())
@@ -110,6 +114,7 @@ void Bullet::OnDetachItem() {
     Explosion(Object().Position());
     UpdateQueue::RemoveFromUpdateQueue(*this);
     m_bullet = nullptr;
+    m_stats = nullptr;
 }
 
 void Bullet::DoUpdate() {
@@ -117,7 +122,7 @@ void Bullet::DoUpdate() {
     if (m_fStartTime < 0 || m_bExplosion || !m_bullet || !player || !player->Item())
         return;
 
-    if (Time::Now() - m_fStartTime >= m_bullet->DbRecord().life_time->Value())
+    if (Time::Now() - m_fStartTime >= m_stats->lifeTime)
         Explosion(Object().Position());
     else if (GetTrajectory() == Trajectory::Grenade)
         return;
@@ -245,7 +250,7 @@ void Bullet::ReportExplosion(vec3 point) const {
 }
 
 void Bullet::ExplosionGrenate(vec3 point) const {
-    const float radius = m_bullet->DbRecord().explosion_radius->Value();
+    const float radius = m_stats->explosionRadius;
     const Player* player = Game::Instance().LocalPlayer();
     const int ownTeam = player && player->Item() ? player->Item()->Team() : m_bullet->Team();
 

@@ -51,9 +51,9 @@ private:
     void WhenTriggerEntered(Collider& other) override;
     void OnAwakeFromPool(bool awake);
 
-    Kind GetKind() const { return Kind(m_bullet->DbRecord().bullet_type_id->Value()); }
-    Trajectory GetTrajectory() const { return Trajectory(m_bullet->DbRecord().trajectory_id->Value()); }
-    float Speed() const { return m_bullet->DbRecord().speed->Value(); }
+    Kind GetKind() const { return Kind(m_stats->type); }
+    Trajectory GetTrajectory() const { return Trajectory(m_stats->trajectory); }
+    float Speed() const { return m_stats->speed; }
 
     void ChooseLayer();
     void Fly(float distance);
@@ -66,8 +66,9 @@ private:
     void ExplosionGrenate(vec3 point) const;
     void TryCreateExplosion(vec3 point, int targetItemId) const;
 
-    /// The attached item, which the base keeps alive.
+    /// The attached item, which the base keeps alive, and its row's cells; both are null or neither.
     const Net::Items::Bullet* m_bullet = nullptr;
+    const Net::Items::BulletStats* m_stats = nullptr;
     TaskId m_hitTest = TaskId::None;
     bool m_bExplosion = false;
     /// Negative until it is launched.

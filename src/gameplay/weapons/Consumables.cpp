@@ -24,7 +24,7 @@ void Spend(Chosen chosen) {
 void SpendAll() {
     Spend([](int weaponId, int) {
         const auto weapon = StaticDb::Instance().weapon.Find(weaponId);
-        return weapon && weapon->price->Value() > 0;
+        return weapon && weapon->price.ReadOr(0) > 0;
     });
 }
 

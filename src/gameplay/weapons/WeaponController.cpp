@@ -71,8 +71,7 @@ void WeaponController::RefrashInstance(std::shared_ptr<qv::BaseWeapon> baseWeapo
         m_baseWeapon->onChangeState.Remove(this);
     m_baseWeapon = std::move(baseWeapon);
     BaseWeapon().onChangeState.Add(this, &WeaponController::BaseWeapon_OnChangeState);
-    const StaticData::bullet& bullet = BaseWeapon().RecordBullet();
-    m_traceDist = bullet.speed->Value() * bullet.life_time->Value();
+    m_traceDist = Stats().bullet.Reach();
 }
 
 void WeaponController::InitVisual() {
@@ -120,11 +119,11 @@ BaseWeapon& WeaponController::BaseWeapon() const {
 }
 
 StaticData::EWeaponSlotType WeaponController::SlotType() const {
-    return StaticData::EWeaponSlotType(WeaponRecord().weapon_slot_type_id->Value());
+    return StaticData::EWeaponSlotType(Stats().slotType);
 }
 
 EWeaponType WeaponController::WeaponType() const {
-    return EWeaponType(WeaponRecord().weapon_type_id->Value());
+    return EWeaponType(Stats().type);
 }
 
 float WeaponController::FireTime() const {
@@ -361,10 +360,10 @@ WeaponController::Trace WeaponController::TraiceBullet(const SceneObject& from, 
 float WeaponController::GetCurrScatter() const {
     const float speed = glm::length(m_owner->MovementCtrl()->CurrSpeed());
     if (speed > kStandingSpeed)
-        return std::max(WeaponRecord().scatter_in_move->Value(), 0.0f);
+        return Stats().scatterInMove;
     if (speed == kStandingSpeed || !IsInFire())
         return 0;
-    return std::max(WeaponRecord().scatter->Value(), 0.0f) * Clamp01(FireTime() / kScatterGrowTime);
+    return Stats().scatter * Clamp01(FireTime() / kScatterGrowTime);
 }
 
 vec3 WeaponController::AddScatter(vec3 dir) const {

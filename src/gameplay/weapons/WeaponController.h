@@ -65,6 +65,8 @@ public:
 
     qv::BaseWeapon& BaseWeapon() const;
     const StaticData::weapon& WeaponRecord() const { return BaseWeapon().Record(); }
+    /// The cells of its rows, checked as its weapon was made.
+    const Net::Items::WeaponStats& Stats() const { return BaseWeapon().Stats(); }
     int Id() const { return BaseWeapon().Id(); }
     StaticData::EWeaponSlotType SlotType() const;
     StaticData::EWeaponType WeaponType() const;
@@ -85,7 +87,7 @@ public:
     /// Charging or firing.
     bool IsInFire() const { return m_stage != Stage::Idle; }
     bool IsInReload() const { return BaseWeapon().State() == EWeaponState::RELOAD; }
-    bool CanMove() const { return !IsInFire() || WeaponRecord().can_move->Value() > 0; }
+    bool CanMove() const { return !IsInFire() || Stats().canMove; }
     /// Since the fire last began.
     int ShootCount() const { return m_shootCount; }
     bool LockWeaponSlots() const { return FireTime() < m_waitAnimationTime; }
@@ -130,7 +132,7 @@ private:
 
     bool IsMine() const { return m_owner->Item() && m_owner->Item()->IsMine(); }
     bool IsRay() const { return m_shootType == EWeaponShootType::RAY; }
-    float ShootDelay() const { return WeaponRecord().shoot_delay->Value(); }
+    float ShootDelay() const { return Stats().shootDelay; }
     float FireTime() const;
     void SendState(EWeaponState state) const;
 

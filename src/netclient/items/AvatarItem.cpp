@@ -37,7 +37,7 @@ void AvatarItem::ChangeWeaponInSlot(const Events::ItemChangeWeaponInSlot& record
     if (record.m_weaponId < 0)
         weapon.reset();
     else
-        weapon = std::make_shared<BaseWeapon>(record.m_weaponId, *this, record.m_bulletsArmed, record.m_bulletsStorage);
+        weapon = BaseWeapon::Make(record.m_weaponId, *this, record.m_bulletsArmed, record.m_bulletsStorage);
     onChangeWeapon.Raise();
 }
 
@@ -77,7 +77,7 @@ void AvatarItem::OnSlotPropertyChanged(std::string_view key, const PropertyValue
     if (*weaponId < 0)
         weapon.reset();
     else if (!weapon || weapon->Id() != *weaponId)
-        weapon = std::make_shared<BaseWeapon>(*weaponId, *this, BaseWeapon::kFullMagazine, -1);
+        weapon = BaseWeapon::Make(*weaponId, *this, BaseWeapon::kFullMagazine, -1);
     if (!IsMine())
         onChangeWeapon.Raise();
 }

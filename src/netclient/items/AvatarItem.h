@@ -12,7 +12,7 @@ namespace qv::MMO::Client::Items {
 class AvatarItem : public Item {
 public:
     static constexpr int kSlotCount = Common::Constants::MAX_WEAPONS_COUNT;
-    /// An empty slot holds null.
+    /// An empty slot holds null, and so does one given a weapon whose row cannot be used.
     using Slots = std::array<std::shared_ptr<Client::Weapon::BaseWeapon>, kSlotCount>;
 
     /// The property that holds the weapon id of the active weapon.

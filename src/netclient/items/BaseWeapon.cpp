@@ -2,19 +2,39 @@
 
 #include "netclient/game/GameOperations.h"
 #include "platform/core/Time.h"
-#include "staticdb/StaticDb.h"
 
 namespace qv::MMO::Client::Weapon {
 
+namespace {
+
+Items::WeaponStats UsableStatsOf(int weaponId) {
+    std::optional<Items::WeaponStats> stats = Items::WeaponStats::Of(weaponId);
+    if (!stats)
+        throw Failure(fmt::format("Weapon {} has no usable row", weaponId));
+    return std::move(*stats);
+}
+
+} // namespace
+
+std::shared_ptr<BaseWeapon> BaseWeapon::Make(int weaponId, Item& owner, int armedBullets, int storageBullets) {
+    std::optional<Items::WeaponStats> stats = Items::WeaponStats::Of(weaponId);
+    if (!stats)
+        return nullptr;
+    return std::make_shared<BaseWeapon>(weaponId, std::move(*stats), owner, armedBullets, storageBullets);
+}
+
 BaseWeapon::BaseWeapon(int weaponId, Item& owner, int armedBullets, int storageBullets)
-    : m_record(StaticDb::Instance().weapon[weaponId]),
-      m_recordBullet(StaticDb::Instance().bullet[BulletId()]),
+    : BaseWeapon(weaponId, UsableStatsOf(weaponId), owner, armedBullets, storageBullets) {}
+
+BaseWeapon::BaseWeapon(int weaponId, Items::WeaponStats stats, Item& owner, int armedBullets, int storageBullets)
+    : m_id(weaponId),
+      m_stats(std::move(stats)),
       m_owner(owner),
       m_iCurrBulletsCount(armedBullets == kFullMagazine ? MaxBulletsCount() : armedBullets),
       m_storageBulletsCount(armedBullets == kFullMagazine ? 0 : storageBullets) {}
 
 float BaseWeapon::ReloadTime() const {
-    return m_record->reload_time->Value() * float(Owner().AttackSpeed()) / 1000.0f;
+    return m_stats.reloadTime * float(Owner().AttackSpeed()) / 1000.0f;
 }
 
 float BaseWeapon::CooldownProgress() const {
@@ -26,7 +46,7 @@ float BaseWeapon::ReloadProgress() const {
 }
 
 bool BaseWeapon::IsCanAttack() const {
-    const bool dry = MaxBulletsCount() > 0 && m_iCurrBulletsCount < m_record->bullets_per_attack->Value();
+    const bool dry = MaxBulletsCount() > 0 && m_iCurrBulletsCount < m_stats.bulletsPerAttack;
     return !dry && Cooldown() <= Time::Now() - m_fOldAttackTime;
 }
 

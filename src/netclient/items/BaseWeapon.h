@@ -1,7 +1,7 @@
 #pragma once
 
 #include "netclient/items/Item.h"
-#include "staticdb/Records.h"
+#include "netclient/items/RowStats.h"
 
 namespace qv::MMO::Client::Weapon {
 
@@ -12,25 +12,30 @@ public:
     /// As `armedBullets`: a full magazine and no spare bullets.
     static constexpr int kFullMagazine = -1;
 
-    /// Throws when the weapon or its bullet has no row.
+    /// Null when the weapon's row or its bullet's cannot be used: the slot then holds no weapon.
+    static std::shared_ptr<BaseWeapon> Make(int weaponId, Item& owner, int armedBullets, int storageBullets);
+    /// Throws when the weapon's row or its bullet's cannot be used.
     BaseWeapon(int weaponId, Item& owner, int armedBullets, int storageBullets);
+    BaseWeapon(int weaponId, Items::WeaponStats stats, Item& owner, int armedBullets, int storageBullets);
     virtual ~BaseWeapon() = default;
 
     Item& Owner() const { return *m_owner; }
     /// False once the avatar that carried it has gone, though a view may still hold this state.
     bool HasOwner() const { return bool(m_owner); }
-    const StaticData::weapon& Record() const { return *m_record; }
-    const StaticData::bullet& RecordBullet() const { return *m_recordBullet; }
-    int Id() const { return m_record->id->Value(); }
-    int BulletId() const { return m_record->bullet_id->Value(); }
+    const StaticData::weapon& Record() const { return *m_stats.row; }
+    const StaticData::bullet& RecordBullet() const { return *m_stats.bullet.row; }
+    /// What the battle reads of both rows, checked as the weapon was made.
+    const Items::WeaponStats& Stats() const { return m_stats; }
+    int Id() const { return m_id; }
+    int BulletId() const { return m_stats.bulletId; }
     EWeaponState State() const { return m_state; }
 
     /// Zero or less for a weapon without a magazine, which never runs dry.
-    int MaxBulletsCount() const { return m_record->bullets_count->Value(); }
+    int MaxBulletsCount() const { return m_stats.magazine; }
     int CurrBulletsCount() const { return m_iCurrBulletsCount; }
     int StorageBulletsCount() const { return m_storageBulletsCount; }
 
-    float Cooldown() const { return m_record->cooldown->Value(); }
+    float Cooldown() const { return m_stats.cooldown; }
     float ReloadTime() const;
     // Not clamped: 1 or more is finished.
     float CooldownProgress() const;
@@ -52,8 +57,8 @@ private:
     void TryAttack_Response(bool success, int bulletsCount, int storageBulletsCount);
     void RefillMagazine();
 
-    std::shared_ptr<const StaticData::weapon> m_record;
-    std::shared_ptr<const StaticData::bullet> m_recordBullet;
+    int m_id;
+    Items::WeaponStats m_stats;
     Handle<Item> m_owner;
     float m_fOldAttackTime = -100;
     float m_fStartReloadTime = 0;

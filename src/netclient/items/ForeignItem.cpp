@@ -1,7 +1,6 @@
 #include "netclient/items/ForeignItem.h"
 
 #include "netclient/game/NetGame.h"
-#include "staticdb/StaticDb.h"
 
 namespace qv::MMO::Client::Items {
 
@@ -13,7 +12,7 @@ ForeignItem::ForeignItem(int id, EItemType type, NetGame& game, int avatarItemId
 Bullet::Bullet(int id, EItemType, NetGame& game, int avatarItemId, const Snapshot& replication)
     : ForeignItem(id, EItemType::Bullet, game, avatarItemId, replication) {
     const auto& snapshot = Present(replication, "bullet snapshot");
-    m_record = StaticDb::Instance().bullet[snapshot.m_id];
+    m_stats = BulletStats::Of(snapshot.m_id);
     m_startForward = Finite(ToVector(Present(snapshot.m_forward, "bullet direction")));
     if (const ItemPtr caster = Caster())
         SetIsMine(caster->IsMine());
@@ -32,6 +31,6 @@ int Bullet::Team() const {
 
 Weapon::Weapon(int id, EItemType type, NetGame& game, int avatarItemId, const Snapshot& replication)
     : ForeignItem(id, type, game, avatarItemId, replication),
-      m_record(StaticDb::Instance().weapon[Present(replication, "weapon snapshot").m_weaponId]) {}
+      m_stats(WeaponStats::Of(Present(replication, "weapon snapshot").m_weaponId)) {}
 
 } // namespace qv::MMO::Client::Items

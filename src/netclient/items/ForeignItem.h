@@ -1,6 +1,7 @@
 #pragma once
 
 #include "netclient/items/AvatarItem.h"
+#include "netclient/items/RowStats.h"
 
 namespace qv::MMO::Client::Items {
 
@@ -22,12 +23,15 @@ private:
     Snapshot m_replication;
 };
 
-/// A projectile. Making one throws without a snapshot, a direction or a known bullet row.
+/// A projectile. Making one throws without a snapshot or a direction. One whose bullet row cannot be used is kept like
+/// any other item but is not shown.
 class Bullet final : public ForeignItem {
 public:
     Bullet(int id, EItemType type, NetGame& game, int avatarItemId, const Snapshot& replication);
 
-    const StaticData::bullet& DbRecord() const { return *m_record; }
+    /// Null when the row cannot be used.
+    const BulletStats* Stats() const { return m_stats ? &*m_stats : nullptr; }
+    int BulletDbId() const { return Replication()->m_id; }
     /// The shooter, or null when it is not in the cache.
     ItemPtr Caster() const;
     int Team() const override;
@@ -40,21 +44,26 @@ public:
     vec3 StartForward() const { return m_startForward; }
 
 private:
-    std::shared_ptr<const StaticData::bullet> m_record;
+    std::optional<BulletStats> m_stats;
     ItemPtr m_target;
     vec3 m_startForward;
 };
 
-/// A weapon lying in the level. Making one throws without a snapshot or a known weapon row.
+/// A weapon lying in the level. Making one throws without a snapshot. One whose weapon row cannot be used, and so could
+/// not be held, is kept like any other item but is not shown.
 class Weapon final : public ForeignItem {
 public:
     Weapon(int id, EItemType type, NetGame& game, int avatarItemId, const Snapshot& replication);
 
-    const StaticData::weapon& DbRecord() const { return *m_record; }
+    /// Null when the row cannot be used.
+    const WeaponStats* Stats() const { return m_stats ? &*m_stats : nullptr; }
+    /// Throws when the row cannot be used.
+    const StaticData::weapon& DbRecord() const { return *Present(m_stats, "usable weapon row").row; }
+    int WeaponDbId() const { return Replication()->m_weaponId; }
     int Team() const override { return -1; }
 
 private:
-    std::shared_ptr<const StaticData::weapon> m_record;
+    std::optional<WeaponStats> m_stats;
 };
 
 } // namespace qv::MMO::Client::Items

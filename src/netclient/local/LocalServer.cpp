@@ -50,11 +50,12 @@ void GiveWeapon(PeerLocalServer& peer, int revision, int slot, int weaponId) {
 void PlaceWeapon(PeerLocalServer& peer, Server::World::Objects::BonusGenerator& generator) {
     generator.GenRandomBonus();
     const auto* bonus = StaticData::Bonuses::BonusDb::Instance().Find(generator.bonusId);
-    if (!bonus)
+    const std::optional<int> weaponId = bonus ? bonus->m_recordWeapon->id.Read() : std::nullopt;
+    if (!weaponId)
         return;
 
     Events::ItemReplicationSnapshot snapshot;
-    snapshot.m_weaponId = bonus->m_recordWeapon->id->Value();
+    snapshot.m_weaponId = *weaponId;
     const vec3 at = generator.Object().Position();
     const int itemId = PeerLocalServer::NextItemId();
     const Events::ItemSubscribed weapon(itemId, uint8_t(EItemType::Weapon), {at.x, at.y, at.z},

@@ -208,7 +208,7 @@ void BattleUi::OnLPChangeActiveWeapon() {
     const WeaponController* weapon = player ? player->ActiveWeapon() : nullptr;
     if (!weapon)
         return;
-    const bool scoped = weapon->WeaponRecord().reticle_zoom->Value() > 1 && player->FPSCamMode();
+    const bool scoped = weapon->Stats().reticleZoom > 1 && player->FPSCamMode();
     m_reticle->SetActive(!scoped);
     m_sniperReticle->SetActive(scoped);
     if (Camera3d* camera = player->Camera3d())

@@ -53,9 +53,9 @@ SpritePtr IconOfWeapon(int weaponId) {
 
 void ActivePickUpViewSlot::Offer(LevelObjects::Weapon& weapon) {
     m_weapon = weapon;
-    m_icon->SetSprite(IconOfWeapon(weapon.Record().id->Value()));
+    m_icon->SetSprite(IconOfWeapon(weapon.WeaponDbId()));
     if (m_name)
-        m_name->SetText(weapon.Record().name->Value());
+        m_name->SetText(weapon.Record().name.ReadOr({}));
     Object().SetActive(true);
 }
 
@@ -65,7 +65,7 @@ void ActivePickUpViewSlot::OnPressPickUp() {
     // Someone else may have been quicker.
     if (!session || !player || !player->Item() || !m_weapon || !m_weapon->Item())
         return;
-    const ESlotType slot = SlotForKind(m_weapon->Record().weapon_slot_type_id->Value(), *player);
+    const ESlotType slot = SlotForKind(m_weapon->Stats().slotType, *player);
     Net::TryPickUp::SendRequest(*session, *player->Item(), *m_weapon->Item(), int(slot));
 }
 
