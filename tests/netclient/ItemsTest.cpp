@@ -192,6 +192,21 @@ TEST_F(Weapons, SlotPropertiesNotifyRemoteAvatarsOnly) {
     }
 }
 
+// A weapon is its row's own id, as a slot compares them; a row that lacks the cell is the id it was found under.
+TEST_F(Weapons, AWeaponIsItsRowsIdOrTheIdItWasFoundUnder) {
+    auto& weapons = StaticDb::Instance().weapon;
+    auto moved = std::make_shared<StaticData::weapon>(*weapons[kRifle]);
+    weapons.Add(700, moved);
+    Receive(ItemChangeWeaponInSlot(kPlayer, 0, 700, 5, 40));
+    ASSERT_TRUE(game->Avatar()->Weapons()[0]);
+    EXPECT_EQ(game->Avatar()->Weapons()[0]->Id(), kRifle);
+
+    moved->id = std::nullopt;
+    Receive(ItemChangeWeaponInSlot(kPlayer, 1, 700, 5, 40));
+    ASSERT_TRUE(game->Avatar()->Weapons()[1]);
+    EXPECT_EQ(game->Avatar()->Weapons()[1]->Id(), 700);
+}
+
 TEST_F(Weapons, BulletCountsFollowTheServersAnswers) {
     Receive(ItemChangeWeaponInSlot(kPlayer, 0, kRifle, 5, 40));
     auto rifle = game->Avatar()->Weapons()[0];

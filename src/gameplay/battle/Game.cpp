@@ -33,7 +33,7 @@ const char* AvatarTemplateFor(const Net::Item& item) {
 SceneObject* CreateObjectFor(const Net::Item& item) {
     Factory& factory = Factory::Instance();
     if (const auto* bullet = dynamic_cast<const Net::Items::Bullet*>(&item))
-        return bullet->Stats() ? factory.InstanceBullet(bullet->BulletDbId(), item.Position()) : nullptr;
+        return bullet->Stats() ? factory.InstanceBullet(bullet->Stats()->id, item.Position()) : nullptr;
     if (const auto* weapon = dynamic_cast<const Net::Items::Weapon*>(&item)) {
         if (!weapon->Stats())
             return nullptr;

@@ -27,12 +27,8 @@ const Net::Items::WeaponStats& Weapon::Stats() const {
     return *stats;
 }
 
-int Weapon::WeaponDbId() const {
-    return ItemWeapon(Item()).WeaponDbId();
-}
-
 void Weapon::OnAttachItem() {
-    if (WeaponView* model = Factory::Instance().InstanceWeaponView(WeaponDbId(), *m_pivot)) {
+    if (WeaponView* model = Factory::Instance().InstanceWeaponView(Stats().id, *m_pivot)) {
         model->Object().SetLocalEuler(model->m_spawnElerAngles);
         model->Object().SetLocalScale(vec3(1));
     }

@@ -11,7 +11,6 @@ public:
     const Net::Items::WeaponStats& Stats() const;
     const StaticData::weapon& Record() const { return *Stats().row; }
     /// Throws while no weapon item is attached.
-    int WeaponDbId() const;
 
     Handle<SceneObject> m_pivot;
     QV_REQUIRED_WITH_BASE(ItemView, m_pivot)

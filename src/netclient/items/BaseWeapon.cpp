@@ -20,15 +20,14 @@ std::shared_ptr<BaseWeapon> BaseWeapon::Make(int weaponId, Item& owner, int arme
     std::optional<Items::WeaponStats> stats = Items::WeaponStats::Of(weaponId);
     if (!stats)
         return nullptr;
-    return std::make_shared<BaseWeapon>(weaponId, std::move(*stats), owner, armedBullets, storageBullets);
+    return std::make_shared<BaseWeapon>(std::move(*stats), owner, armedBullets, storageBullets);
 }
 
 BaseWeapon::BaseWeapon(int weaponId, Item& owner, int armedBullets, int storageBullets)
-    : BaseWeapon(weaponId, UsableStatsOf(weaponId), owner, armedBullets, storageBullets) {}
+    : BaseWeapon(UsableStatsOf(weaponId), owner, armedBullets, storageBullets) {}
 
-BaseWeapon::BaseWeapon(int weaponId, Items::WeaponStats stats, Item& owner, int armedBullets, int storageBullets)
-    : m_id(weaponId),
-      m_stats(std::move(stats)),
+BaseWeapon::BaseWeapon(Items::WeaponStats stats, Item& owner, int armedBullets, int storageBullets)
+    : m_stats(std::move(stats)),
       m_owner(owner),
       m_iCurrBulletsCount(armedBullets == kFullMagazine ? MaxBulletsCount() : armedBullets),
       m_storageBulletsCount(armedBullets == kFullMagazine ? 0 : storageBullets) {}

@@ -16,7 +16,7 @@ public:
     static std::shared_ptr<BaseWeapon> Make(int weaponId, Item& owner, int armedBullets, int storageBullets);
     /// Throws when the weapon's row or its bullet's cannot be used.
     BaseWeapon(int weaponId, Item& owner, int armedBullets, int storageBullets);
-    BaseWeapon(int weaponId, Items::WeaponStats stats, Item& owner, int armedBullets, int storageBullets);
+    BaseWeapon(Items::WeaponStats stats, Item& owner, int armedBullets, int storageBullets);
     virtual ~BaseWeapon() = default;
 
     Item& Owner() const { return *m_owner; }
@@ -26,7 +26,7 @@ public:
     const StaticData::bullet& RecordBullet() const { return *m_stats.bullet.row; }
     /// What the battle reads of both rows, checked as the weapon was made.
     const Items::WeaponStats& Stats() const { return m_stats; }
-    int Id() const { return m_id; }
+    int Id() const { return m_stats.id; }
     int BulletId() const { return m_stats.bulletId; }
     EWeaponState State() const { return m_state; }
 
@@ -57,7 +57,6 @@ private:
     void TryAttack_Response(bool success, int bulletsCount, int storageBulletsCount);
     void RefillMagazine();
 
-    int m_id;
     Items::WeaponStats m_stats;
     Handle<Item> m_owner;
     float m_fOldAttackTime = -100;

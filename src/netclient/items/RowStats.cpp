@@ -21,7 +21,9 @@ std::optional<BulletStats> BulletStats::Of(std::int64_t bulletId) {
     const auto radius = row->explosion_radius.Read();
     if (!type || !trajectory || !speed || !lifeTime || !radius)
         return std::nullopt;
+    const int id = row->id.ReadOr(int(bulletId));
     return BulletStats{.row = std::move(row),
+                       .id = id,
                        .type = *type,
                        .trajectory = *trajectory,
                        .speed = std::min(*speed, kFastest),
@@ -50,7 +52,9 @@ std::optional<WeaponStats> WeaponStats::Of(std::int64_t weaponId) {
         !scatterInMove || !shootDelay || !reticleZoom || !canMove)
         return std::nullopt;
     const auto spread = [](float degrees) { return std::clamp(degrees, 0.0f, kWidestScatter); };
+    const int id = row->id.ReadOr(int(weaponId));
     return WeaponStats{.row = std::move(row),
+                       .id = id,
                        .bulletId = *bulletId,
                        .cooldown = *cooldown,
                        .reloadTime = *reloadTime,

@@ -21,6 +21,8 @@ struct BulletStats {
     static constexpr float kWidestBlast = 1'000;
 
     std::shared_ptr<const StaticData::bullet> row;
+    /// The row's own id, or the id it was found under when it lacks one.
+    int id = 0;
     int type = 1;       // bullet_type_id: 1 simple, 2 mine, 3 ray
     int trajectory = 0; // trajectory_id
     float speed = 0;    // metres a second, at most kFastest
@@ -39,6 +41,8 @@ struct WeaponStats {
     static constexpr float kWidestScatter = 360;
 
     std::shared_ptr<const StaticData::weapon> row;
+    /// The row's own id, or the id it was found under when it lacks one.
+    int id = 0;
     int bulletId = 0;
     float cooldown = 0;   // seconds
     float reloadTime = 0; // seconds, before the avatar's factor

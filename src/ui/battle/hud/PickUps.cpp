@@ -53,7 +53,7 @@ SpritePtr IconOfWeapon(int weaponId) {
 
 void ActivePickUpViewSlot::Offer(LevelObjects::Weapon& weapon) {
     m_weapon = weapon;
-    m_icon->SetSprite(IconOfWeapon(weapon.WeaponDbId()));
+    m_icon->SetSprite(IconOfWeapon(weapon.Stats().id));
     if (m_name)
         m_name->SetText(weapon.Record().name.ReadOr({}));
     Object().SetActive(true);
