@@ -87,7 +87,7 @@ BonusDb::BonusDb() {
     for (EBonusType tier : {LOW, MEDIUM, HIGHT, EPIC, GRENATE_LOW, GRENATE_MEDIUM, GRENATE_HIGHT})
         m_type2bouse[tier] = {};
     for (const Entry& entry : kEntries) {
-        m_bonuses.push_back({StaticDb::Instance().weapon[entry.weaponId], entry.bulletStorage});
+        m_bonuses.push_back({StaticDb::Instance().weapon.Find(entry.weaponId), entry.bulletStorage});
         for (const auto& tier : entry.tiers) {
             if (tier)
                 PushTo(*tier);
@@ -112,7 +112,9 @@ void BonusDb::PushTo(EBonusType type) {
 }
 
 const Bonus* BonusDb::Find(int bonusId) const {
-    return bonusId >= 0 && bonusId < std::ssize(m_bonuses) ? &m_bonuses[bonusId] : nullptr;
+    if (bonusId < 0 || bonusId >= std::ssize(m_bonuses) || !m_bonuses[bonusId].m_recordWeapon)
+        return nullptr;
+    return &m_bonuses[bonusId];
 }
 
 } // namespace qv::StaticData::Bonuses

@@ -11,18 +11,19 @@ namespace qv::StaticData::Bonuses {
 
 /// Something a pick-up spawner can offer.
 struct Bonus {
+    /// Null when the weapon table lacked the row as the catalogue was built.
     std::shared_ptr<weapon> m_recordWeapon;
     int m_bulletStorage = 0;
 };
 
-/// The pick-up catalogue. It is built at the first use from the weapon rows of that moment and keeps them; building
-/// throws when the weapon table lacks one. Main thread only.
+/// The pick-up catalogue. It is built at the first use from the weapon rows of that moment and keeps them. The lobby
+/// may have sent a weapon table without one of them: that entry keeps its place and offers nothing. Main thread only.
 class BonusDb {
 public:
     BonusDb();
     static BonusDb& Instance();
 
-    /// The entry that a spawner's "bonusId" names, or null.
+    /// The entry that a spawner's "bonusId" names, or null, also for an entry that offers nothing.
     const Bonus* Find(int bonusId) const;
 
     /// Adds the last entry to the chosen tiers.

@@ -247,6 +247,19 @@ TEST_F(StaticDbTest, CatalogueListsEachTier) {
     EXPECT_EQ(catalogue.m_type2bouse[EPIC].back(), 57);
 }
 
+// The lobby may have replaced the weapon table before the catalogue's first use, without one of its weapons.
+TEST_F(StaticDbTest, ACatalogueBuiltWithoutOneOfItsWeaponsOffersNothingThere) {
+    auto weapons = std::make_shared<Table<weapon>>();
+    for (const auto& [id, row] : db.weapon)
+        if (id != 70)
+            weapons->Add(id, row);
+    db.Replicate({nullptr, nullptr, nullptr, weapons});
+    const BonusDb& catalogue = BonusDb::Instance();
+    EXPECT_EQ(catalogue.Find(53), nullptr);
+    ASSERT_TRUE(catalogue.Find(52));
+    EXPECT_EQ(catalogue.Find(52)->m_recordWeapon, db.weapon[69]);
+}
+
 TEST_F(StaticDbTest, UpgradesMatchTheLobbysFigures) {
     // Damage, attack speed, hardness, track hardness and speed, engine speed, start price, seconds, end price.
     const std::map<int, std::array<int, 9>> expected{
