@@ -184,6 +184,8 @@ public:
     Random random{seed};
     RandomPlayer player{ui, seed + 1000};
     test::RandomNews news{lobby, server, seed + 2000};
+    /// The news may bring the client tables that lack rows; the scripted servers go on with their own.
+    test::ServerTables serverTables;
 };
 
 TEST_F(StressTest, RandomInputOffline) {
