@@ -192,6 +192,14 @@ TEST_F(Weapons, SlotPropertiesNotifyRemoteAvatarsOnly) {
     }
 }
 
+// Every weapon and bullet row of the game's own can be used in a battle.
+TEST_F(Weapons, EveryBuiltInRowIsUsable) {
+    for (const auto& [id, row] : StaticDb::Instance().weapon)
+        EXPECT_TRUE(Items::WeaponStats::Of(id)) << "weapon " << id;
+    for (const auto& [id, row] : StaticDb::Instance().bullet)
+        EXPECT_TRUE(Items::BulletStats::Of(id)) << "bullet " << id;
+}
+
 // A weapon is its row's own id, as a slot compares them; a row that lacks the cell is the id it was found under.
 TEST_F(Weapons, AWeaponIsItsRowsIdOrTheIdItWasFoundUnder) {
     auto& weapons = StaticDb::Instance().weapon;
