@@ -8,20 +8,12 @@
 
 namespace qv::LevelObjects {
 
-namespace {
-
-const Net::Items::Weapon& ItemWeapon(const Net::ItemPtr& item) {
-    const auto* weapon = dynamic_cast<const Net::Items::Weapon*>(item.get());
+const Net::Items::WeaponStats& Weapon::Stats() const {
+    const auto* weapon = dynamic_cast<const Net::Items::Weapon*>(Item().get());
     if (!weapon)
         throw Failure("The view shows no weapon");
-    return *weapon;
-}
-
-} // namespace
-
-const Net::Items::WeaponStats& Weapon::Stats() const {
     // The game makes no view for a weapon whose row cannot be used.
-    const Net::Items::WeaponStats* stats = ItemWeapon(Item()).Stats();
+    const Net::Items::WeaponStats* stats = weapon->Stats();
     if (!stats)
         throw Failure("The view shows a weapon whose row cannot be used");
     return *stats;

@@ -10,7 +10,6 @@ public:
     /// The cells of its row, checked as its item came. Throws while no weapon item is attached.
     const Net::Items::WeaponStats& Stats() const;
     const StaticData::weapon& Record() const { return *Stats().row; }
-    /// Throws while no weapon item is attached.
 
     Handle<SceneObject> m_pivot;
     QV_REQUIRED_WITH_BASE(ItemView, m_pivot)

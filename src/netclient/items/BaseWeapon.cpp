@@ -5,26 +5,12 @@
 
 namespace qv::MMO::Client::Weapon {
 
-namespace {
-
-Items::WeaponStats UsableStatsOf(int weaponId) {
-    std::optional<Items::WeaponStats> stats = Items::WeaponStats::Of(weaponId);
-    if (!stats)
-        throw Failure(fmt::format("Weapon {} has no usable row", weaponId));
-    return std::move(*stats);
-}
-
-} // namespace
-
 std::shared_ptr<BaseWeapon> BaseWeapon::Make(int weaponId, Item& owner, int armedBullets, int storageBullets) {
     std::optional<Items::WeaponStats> stats = Items::WeaponStats::Of(weaponId);
     if (!stats)
         return nullptr;
     return std::make_shared<BaseWeapon>(std::move(*stats), owner, armedBullets, storageBullets);
 }
-
-BaseWeapon::BaseWeapon(int weaponId, Item& owner, int armedBullets, int storageBullets)
-    : BaseWeapon(UsableStatsOf(weaponId), owner, armedBullets, storageBullets) {}
 
 BaseWeapon::BaseWeapon(Items::WeaponStats stats, Item& owner, int armedBullets, int storageBullets)
     : m_stats(std::move(stats)),

@@ -14,8 +14,6 @@ public:
 
     /// Null when the weapon's row or its bullet's cannot be used: the slot then holds no weapon.
     static std::shared_ptr<BaseWeapon> Make(int weaponId, Item& owner, int armedBullets, int storageBullets);
-    /// Throws when the weapon's row or its bullet's cannot be used.
-    BaseWeapon(int weaponId, Item& owner, int armedBullets, int storageBullets);
     BaseWeapon(Items::WeaponStats stats, Item& owner, int armedBullets, int storageBullets);
     virtual ~BaseWeapon() = default;
 

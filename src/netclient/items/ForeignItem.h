@@ -31,7 +31,6 @@ public:
 
     /// Null when the row cannot be used.
     const BulletStats* Stats() const { return m_stats ? &*m_stats : nullptr; }
-    int BulletDbId() const { return Replication()->m_id; }
     /// The shooter, or null when it is not in the cache.
     ItemPtr Caster() const;
     int Team() const override;
@@ -59,7 +58,6 @@ public:
     const WeaponStats* Stats() const { return m_stats ? &*m_stats : nullptr; }
     /// Throws when the row cannot be used.
     const StaticData::weapon& DbRecord() const { return *Present(m_stats, "usable weapon row").row; }
-    int WeaponDbId() const { return Replication()->m_weaponId; }
     int Team() const override { return -1; }
 
 private:

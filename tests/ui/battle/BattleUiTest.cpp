@@ -221,7 +221,8 @@ TEST_F(BattleUiTest, SlotWhoseWeaponOutlivedItsAvatarShowsNoWeapon) {
     // The state of a weapon of an avatar that has gone, caught in a reload, as a player that stays after its
     // avatar's removal holds it.
     auto avatar = std::make_shared<Net::Items::MyItem>(kPlayer, EItemType::Avatar, *Game::Instance().NetGame());
-    auto orphan = std::make_shared<BaseWeapon>(kPistol, *avatar, 6, 1);
+    auto orphan = BaseWeapon::Make(kPistol, *avatar, 6, 1);
+    ASSERT_TRUE(orphan);
     orphan->ChangeState(EWeaponState::RELOAD);
     avatar.reset();
     Me().ActiveWeapon()->RefrashInstance(orphan);
