@@ -122,7 +122,7 @@ void GarageView::OnPressSelectParachute(int id) {
 bool GarageView::IsOnOffer() const {
     const int id = BrowsedId();
     const Goods goods = GoodsOn(m_page, id);
-    return !IsAvailable(m_page, id) && goods.Exists() && goods.IsForSale() && id != StoredId(m_page) && !m_ordered;
+    return !IsAvailable(m_page, id) && goods.IsForSale() && id != StoredId(m_page) && !m_ordered;
 }
 
 void GarageView::RefreshControls() {

@@ -142,7 +142,7 @@ void WeaponInfo::UpdateAOE(const weapon& row, const ParamInfo& line) {
 
 bool WeaponInfo::IsOnOffer() const {
     const Goods goods = Goods::Weapon(m_currWeaponId);
-    return goods.Exists() && goods.IsForSale() && !goods.IsOwned();
+    return goods.IsForSale() && !goods.IsOwned();
 }
 
 void WeaponInfo::ShowOffer() const {
